@@ -1,1 +1,92 @@
+#include "support/RecordingPlatform.h"
 
+#include <QPrinter>
+#include <QTextDocument>
+
+QString RecordingSettingsStore::value(const QString& section, const QString& key)
+{
+    return entries.value({section, key});
+}
+
+bool RecordingSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
+{
+    if (failWrites)
+        return false;
+    ++writes;
+    entries.insert({section, key}, value);
+    return true;
+}
+
+platform::Answer RecordingPlatform::messageBox(QWidget*, const QString& text, platform::Icon icon,
+                                               platform::Buttons buttons)
+{
+    messages.push_back({text, icon, buttons});
+    if (onMessage)
+        onMessage(messages.back());
+    if (buttons == platform::Buttons::Ok)
+        return platform::Answer::Ok;
+    if (answers.empty())
+        return platform::Answer::No;
+    const platform::Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+bool RecordingPlatform::openUrl(const QString& url)
+{
+    urls.append(url);
+    return urlOpens;
+}
+
+QString RecordingPlatform::getSaveFileName(QWidget*, const platform::FileDialogSpec& spec)
+{
+    dialogs.push_back({true, spec});
+    if (fileNames.empty())
+        return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString RecordingPlatform::getOpenFileName(QWidget*, const platform::FileDialogSpec& spec)
+{
+    dialogs.push_back({false, spec});
+    if (fileNames.empty())
+        return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+bool RecordingPlatform::printDocument(const QTextDocument& document)
+{
+    if (!printerAvailable)
+        return false;
+    printedTexts.append(document.toPlainText());
+    if (!printToPdf.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToPdf);
+        document.print(&printer);
+    }
+    return true;
+}
+
+void RecordingPlatform::clearOwnClipboard()
+{
+    ++clipboardClears;
+}
+
+bool RecordingPlatform::tryLockInstance()
+{
+    return instanceLockFree;
+}
+
+float RecordingPlatform::nextRandom()
+{
+    if (randoms.empty())
+        return 0.0f;
+    const float r = randoms.front();
+    randoms.pop_front();
+    return r;
+}

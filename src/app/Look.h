@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+class QIcon;
+
+// The classic form look: geometry in twips, Verdana fonts, flat colours.
+namespace Look {
+
+// 15 twips are one logical pixel; Qt scales logical pixels for high DPI.
+int Px(int twips);
+QRect Twips(int left, int top, int width, int height);
+void Place(QWidget* widget, int left, int top, int width, int height);
+// Fixes the window's client area to the given twips.
+void SetClientSize(QWidget* window, int width, int height);
+void CentreOnScreen(QWidget* window);
+
+// Verdana first, with a common fallback so other systems look close.
+QFont Verdana(double points, bool bold = false, bool underline = false);
+QFont MsSansSerif(double points, bool bold = false);
+
+// An opaque background of the given colour.
+void SetBackground(QWidget* widget, const QColor& colour);
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// Enter presses the focused button, as on classic forms, without any button
+// becoming the default one.
+void PressButtonsOnEnter(QWidget* window);
+
+QIcon ProgramIcon();
+
+namespace Colour {
+inline const QColor DarkBrown{86, 38, 22};
+inline const QColor DarkRed{64, 0, 0};
+inline const QColor Silver{192, 192, 192};
+inline const QColor Grey{128, 128, 128};
+inline const QColor Sand{172, 162, 151};
+} // namespace Colour
+
+} // namespace Look

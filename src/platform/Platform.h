@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QTextDocument;
+class QWidget;
+
+// Everything that leaves the program or blocks goes through this seam: the
+// windows receive it, the program hands in QtPlatform, tests a recording double.
+namespace platform {
+
+enum class Icon { Information, Stop };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// How a common file dialog is set up.
+struct FileDialogSpec {
+    QString title;
+    QStringList nameFilters;   // Qt filter strings, e.g. "Corvalen (*.cwc)"
+    QString defaultSuffix;     // appended when the user types a name without one
+    bool confirmOverwrite = false;
+    bool fileMustExist = false;
+};
+
+// The per-user settings store: texts addressed by section and key under the
+// program's application name. A missing entry reads as empty text.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString value(const QString& section, const QString& key) = 0;
+    // Returns false when the store could not be written.
+    virtual bool setValue(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box captioned with the program's title.
+    virtual Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) = 0;
+
+    // Hands a complete URL to the desktop; false when nothing could open it.
+    virtual bool openUrl(const QString& url) = 0;
+
+    // Return the chosen full path, or an empty text when the user cancels.
+    virtual QString getSaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+
+    // Prints the whole document on the default printer without asking;
+    // false when there is no printer or printing failed.
+    virtual bool printDocument(const QTextDocument& document) = 0;
+
+    // Empties the clipboard, but only while it holds what this program put there.
+    virtual void clearOwnClipboard() = 0;
+
+    virtual SettingsStore& settings() = 0;
+
+    // Takes the per-user instance lock; false when another copy holds it.
+    virtual bool tryLockInstance() = 0;
+
+    // The program's pseudo-random generator: seed from the clock, then draw
+    // single-precision numbers 0 <= r < 1.
+    virtual void seedRandomFromClock() = 0;
+    virtual float nextRandom() = 0;
+
+    virtual QDate today() = 0;
+};
+
+} // namespace platform

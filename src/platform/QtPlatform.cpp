@@ -1,0 +1,159 @@
+#include "platform/QtPlatform.h"
+
+#include "app/ProgramInfo.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+// The settings are kept under the executable's own name, as shipped "Corvalen".
+QString applicationName()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.isEmpty() ? QString::fromUtf8(ProgramInfo::kTitle) : name;
+}
+
+QString runFileDialog(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, spec.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(spec.nameFilters);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString QtSettingsStore::value(const QString& section, const QString& key)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationName(), applicationName());
+    settings.beginGroup(section);
+    return settings.value(key, QString()).toString();
+}
+
+bool QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationName(), applicationName());
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+{
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information,
+                    QString::fromUtf8(ProgramInfo::kTitle), text,
+                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
+    const int result = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+bool QtPlatform::openUrl(const QString& url)
+{
+    // The text is already a complete, encoded URL: take it as it stands.
+    const QUrl parsed = QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode);
+    if (!parsed.isValid())
+        return false;
+    return QDesktopServices::openUrl(parsed);
+}
+
+QString QtPlatform::getSaveFileName(QWidget* parent, const FileDialogSpec& spec)
+{
+    return runFileDialog(parent, spec, QFileDialog::AcceptSave);
+}
+
+QString QtPlatform::getOpenFileName(QWidget* parent, const FileDialogSpec& spec)
+{
+    return runFileDialog(parent, spec, QFileDialog::AcceptOpen);
+}
+
+bool QtPlatform::printDocument(const QTextDocument& document)
+{
+    // Without a reachable print server Qt still calls a QPrinter valid and then
+    // prints nothing; the default printer's info tells the truth.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+void QtPlatform::clearOwnClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->ownsClipboard())
+        clipboard->clear();
+}
+
+SettingsStore& QtPlatform::settings()
+{
+    return m_settings;
+}
+
+QString QtPlatform::instanceLockPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QLatin1Char('/') + applicationName() + QStringLiteral(".lock");
+}
+
+bool QtPlatform::tryLockInstance()
+{
+    if (m_lock && m_lock->isLocked())
+        return true;
+    m_lock = std::make_unique<QLockFile>(instanceLockPath());
+    // Stale time 0: only a lock whose owner process is gone counts as stale, so a
+    // copy that crashed never blocks the next start.
+    m_lock->setStaleLockTime(0);
+    return m_lock->tryLock(0);
+}
+
+void QtPlatform::seedRandomFromClock()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    m_random.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+}
+
+float QtPlatform::nextRandom()
+{
+    // 24 random bits make every float in [0, 1) step equally likely and never 1.
+    return static_cast<float>(m_random() >> 8) * (1.0f / 16777216.0f);
+}
+
+QDate QtPlatform::today()
+{
+    return QDate::currentDate();
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QLockFile>
+#include <memory>
+#include <random>
+
+namespace platform {
+
+class QtSettingsStore final : public SettingsStore {
+public:
+    QString value(const QString& section, const QString& key) override;
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
+};
+
+// The real platform: Qt's message boxes, desktop services, file dialogs,
+// printer, clipboard, QSettings and QLockFile.
+class QtPlatform final : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    bool openUrl(const QString& url) override;
+    QString getSaveFileName(QWidget* parent, const FileDialogSpec& spec) override;
+    QString getOpenFileName(QWidget* parent, const FileDialogSpec& spec) override;
+    bool printDocument(const QTextDocument& document) override;
+    void clearOwnClipboard() override;
+    SettingsStore& settings() override;
+    bool tryLockInstance() override;
+    void seedRandomFromClock() override;
+    float nextRandom() override;
+    QDate today() override;
+
+    // Where the instance lock lives: the per-user runtime folder.
+    static QString instanceLockPath();
+
+private:
+    QtSettingsStore m_settings;
+    std::unique_ptr<QLockFile> m_lock;
+    std::mt19937 m_random;
+};
+
+} // namespace platform

@@ -1,0 +1,4 @@
+#include "web/StartupSteps.h"
+
+void CheckUpdateReminder(Application&) {}
+void CoBrand_Randomize(Application&) {}

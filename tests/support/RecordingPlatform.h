@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// A platform for tests: nothing blocks, nothing leaves the test. Every message
+// box, URL, dialog and printed document is recorded; answers are scripted.
+class RecordingSettingsStore final : public platform::SettingsStore {
+public:
+    QString value(const QString& section, const QString& key) override;
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
+
+    QMap<QPair<QString, QString>, QString> entries; // (section, key) -> value
+    bool failWrites = false;
+    int writes = 0;
+};
+
+class RecordingPlatform final : public platform::Platform {
+public:
+    struct Message {
+        QString text;
+        platform::Icon icon;
+        platform::Buttons buttons;
+    };
+    struct Dialog {
+        bool save;
+        platform::FileDialogSpec spec;
+    };
+
+    platform::Answer messageBox(QWidget* parent, const QString& text, platform::Icon icon,
+                                platform::Buttons buttons) override;
+    bool openUrl(const QString& url) override;
+    QString getSaveFileName(QWidget* parent, const platform::FileDialogSpec& spec) override;
+    QString getOpenFileName(QWidget* parent, const platform::FileDialogSpec& spec) override;
+    bool printDocument(const QTextDocument& document) override;
+    void clearOwnClipboard() override;
+    platform::SettingsStore& settings() override { return store; }
+    bool tryLockInstance() override;
+    void seedRandomFromClock() override { ++seeds; }
+    float nextRandom() override;
+    QDate today() override { return todayDate; }
+
+    // Recorded.
+    std::vector<Message> messages;
+    QStringList urls;
+    std::vector<Dialog> dialogs;
+    QStringList printedTexts;          // plain text of each printed document
+    int clipboardClears = 0;
+    int seeds = 0;
+
+    // Scripted.
+    std::deque<platform::Answer> answers;  // for Yes/No boxes; No when empty
+    std::deque<QString> fileNames;         // for file dialogs; cancel when empty
+    bool printerAvailable = true;
+    QString printToPdf;                    // when set, printing writes this PDF
+    bool instanceLockFree = true;
+    std::deque<float> randoms;             // 0 when empty
+    QDate todayDate{2026, 12, 13};
+    bool urlOpens = true;
+    // Called while a message box is "shown", e.g. to look at the window state.
+    std::function<void(const Message&)> onMessage;
+
+    RecordingSettingsStore store;
+};
