@@ -143,11 +143,11 @@ const std::array<PairParagraph, DistinctPairCount> PairParagraphs{{
      "If you divide the work so that the Sagittarian meets people and the Taurean runs the "
      "office, you can prosper in travel, tourism, import-export and sporting goods."},
     {"Taurus", "Capricorn",
-     "Two earth signs of great ambition and patience, you understand each other almost without "
-     "words. You plan ahead, count every cent and keep going until the work is done, and your "
-     "shared shrewdness makes you hard to fool. What you lack is warmth and new ideas; a team "
-     "of only you two can seem cold and set in its ways. Banking, accountancy, construction, "
-     "administration and long-term investment are made for you."},
+     "As the bull and the goat, two earth signs of great ambition and patience, you understand "
+     "each other almost without words. You plan ahead, count every cent and keep going until "
+     "the work is done, and your shared shrewdness makes you hard to fool. What you lack is "
+     "warmth and new ideas; a team of only you two can seem cold and set in its ways. Banking, "
+     "accountancy, construction, administration and long-term investment are made for you."},
     {"Taurus", "Aquarius",
      "Fixed earth and fixed air: both of you are stubborn, and you see the world very "
      "differently. The Aquarian wants to reinvent the process; the Taurean wants to keep the "
