@@ -114,6 +114,11 @@ const std::vector<CareerRule> kCareerRules{
     {"Pisces", {"As people under the influence of this sign"}, 501},
 };
 
+void PrintTo(const CareerRule& rule, std::ostream* os)
+{
+    *os << rule.sign;
+}
+
 class CareerParagraphTest : public testing::TestWithParam<CareerRule> {};
 
 TEST_P(CareerParagraphTest, KeepsItsOpeningPartsLengthAndCharacters)
@@ -182,6 +187,11 @@ struct Marker {
     std::string_view opening;
     std::size_t length;
 };
+
+void PrintTo(const Marker& marker, std::ostream* os)
+{
+    *os << marker.first << "-" << marker.second;
+}
 
 class PairMarkerTest : public testing::TestWithParam<Marker> {};
 
