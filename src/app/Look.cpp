@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QWidget>
 
 #include <cmath>
@@ -88,7 +91,22 @@ void PressButtonsOnEnter(QWidget* window)
 
 QIcon ProgramIcon()
 {
-    return QIcon(QStringLiteral(":/corvalen/icon.svg"));
+    // Rendered here rather than through Qt's SVG icon plugin, which is a
+    // separate package the program does not need.
+    static const QIcon icon = [] {
+        QIcon result;
+        QSvgRenderer renderer(QStringLiteral(":/corvalen/icon.svg"));
+        for (int size : {16, 24, 32, 48, 64, 128}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            result.addPixmap(pixmap);
+        }
+        return result;
+    }();
+    return icon;
 }
 
 } // namespace Look
