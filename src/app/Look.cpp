@@ -93,20 +93,17 @@ QIcon ProgramIcon()
 {
     // Rendered here rather than through Qt's SVG icon plugin, which is a
     // separate package the program does not need.
-    static const QIcon icon = [] {
-        QIcon result;
-        QSvgRenderer renderer(QStringLiteral(":/corvalen/icon.svg"));
-        for (int size : {16, 24, 32, 48, 64, 128}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            result.addPixmap(pixmap);
-        }
-        return result;
-    }();
-    return icon;
+    QIcon result;
+    QSvgRenderer renderer(QStringLiteral(":/corvalen/icon.svg"));
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
 }
 
 } // namespace Look
