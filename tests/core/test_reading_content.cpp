@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,10 +54,24 @@ std::vector<std::string> Sentences(std::string_view text)
     return sentences;
 }
 
+bool IsWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// Whether the word "you" (any case, not "your") stands in the text.
 bool SpeaksToYou(std::string_view text)
 {
-    static const std::regex you("\\byou\\b", std::regex::icase);
-    return std::regex_search(text.begin(), text.end(), you);
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        const bool word = std::tolower(static_cast<unsigned char>(text[i])) == 'y'
+            && std::tolower(static_cast<unsigned char>(text[i + 1])) == 'o'
+            && std::tolower(static_cast<unsigned char>(text[i + 2])) == 'u';
+        const bool startsWord = i == 0 || !IsWordCharacter(text[i - 1]);
+        const bool endsWord = i + 3 == text.size() || !IsWordCharacter(text[i + 3]);
+        if (word && startsWord && endsWord)
+            return true;
+    }
+    return false;
 }
 
 std::string Lower(std::string_view text)
