@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class LinkLabel;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -10,7 +11,8 @@ namespace platform {
 class Platform;
 }
 
-// The about window, shown modally from the Help menus.
+// The about window, shown modally from the Help menus with exec(). OK, Enter
+// and Esc close it; its links leave it open.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -23,7 +25,11 @@ public:
     LinkLabel* lblHomePage = nullptr;
     QLabel* Label3 = nullptr;
     LinkLabel* lblCoBrand = nullptr;
+    QFrame* Line2 = nullptr;
     QPushButton* cmdOK = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     platform::Platform& m_platform;
