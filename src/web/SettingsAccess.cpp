@@ -1,8 +1,31 @@
 #include "web/SettingsAccess.h"
 
+#include "platform/Platform.h"
+#include "web/TextEncoding.h"
+
+#include <QString>
+
 namespace modHelp {
 
-std::string ReadSetting(platform::Platform&, std::string_view) { return {}; }
-bool WriteSetting(platform::Platform&, std::string_view, std::string_view) { return false; }
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+
+QString Encoded(std::string_view text)
+{
+    return QString::fromStdString(EncodeText(text));
+}
+
+} // namespace
+
+std::string ReadSetting(platform::Platform& platform, std::string_view key)
+{
+    return DecodeText(platform.settings().value(kSection, Encoded(key)).toStdString());
+}
+
+bool WriteSetting(platform::Platform& platform, std::string_view key, std::string_view value)
+{
+    return platform.settings().setValue(kSection, Encoded(key), Encoded(value));
+}
 
 } // namespace modHelp
