@@ -3,16 +3,40 @@
 #include "app/frmMain.h"
 #include "platform/Platform.h"
 #include "results/frmCoworker.h"
+#include "web/StartupSteps.h"
 #include "web/frmNagScreen2.h"
 
 #include <QCoreApplication>
+
+#include <exception>
+
+namespace {
+
+// A start-up step that fails is skipped; the next one still runs.
+template <typename Step>
+void RunStep(Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
 
 Application::Application(platform::Platform& platform)
     : m_platform(platform)
 {
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // Windows refer to this object; none may outlive it.
+    m_quitting = true;
+    const QList<QPointer<QWidget>> windows = m_windows;
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
 
 frmMain* Application::mainWindow() const
 {
@@ -31,8 +55,18 @@ frmNagScreen2* Application::exitWindow() const
 
 bool Application::StartApplication()
 {
-    showMainWindow();
-    return true;
+    if (!m_platform.tryLockInstance()) {
+        // The running copy is left alone: nothing is sent to it.
+        m_platform.messageBox(nullptr, QStringLiteral("Application is already running"), platform::Icon::Information,
+                              platform::Buttons::Ok);
+        QuitApplication();
+        return false;
+    }
+    RunStep([this] { m_platform.seedRandomFromClock(); });
+    RunStep([this] { CheckUpdateReminder(*this); });
+    RunStep([this] { showMainWindow(); });
+    RunStep([this] { CoBrand_Randomize(*this); });
+    return !m_quit;
 }
 
 void Application::QuitApplication()
@@ -40,7 +74,8 @@ void Application::QuitApplication()
     if (m_quitting)
         return;
     m_quitting = true;
-    for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
+    const QList<QPointer<QWidget>> windows = m_windows;
+    for (const QPointer<QWidget>& window : windows) {
         if (window)
             window->close();
     }
@@ -50,10 +85,19 @@ void Application::QuitApplication()
 
 void Application::RunExitSequence()
 {
-    auto* window = new frmNagScreen2(*this);
-    m_exit = window;
-    trackWindow(window);
-    window->show();
+    if (m_exit || m_quitting)
+        return;
+    try {
+        auto* window = new frmNagScreen2(*this);
+        m_exit = window;
+        trackWindow(window);
+        window->show();
+        if (m_exit && m_exit->isVisible())
+            return;
+    } catch (const std::exception&) {
+    }
+    // Nothing else would remain open: the program must end here.
+    QuitApplication();
 }
 
 frmMain& Application::showMainWindow()
@@ -76,5 +120,8 @@ frmCoworker& Application::resultsWindowInstance()
 
 void Application::trackWindow(QWidget* window)
 {
+    // Closed windows delete themselves; forget them so a long session does not
+    // collect dead entries.
+    m_windows.removeIf([](const QPointer<QWidget>& tracked) { return tracked.isNull(); });
     m_windows.append(window);
 }

@@ -4,11 +4,13 @@
 
 class Application;
 class LinkLabel;
+class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -21,19 +23,36 @@ public:
 
     // The compatibility action; opening a saved reading runs it too.
     void cmdProceed_Click();
+    void cmdOpen_Click();
+    void mnuAbout_Click();
 
     bool blnHandingOver = false;
 
     QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuOnline = nullptr;
+    QAction* mnuVisit = nullptr;
+    QAction* mnuUpdate = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuDonate = nullptr;
+    QAction* mnuMakeMoney = nullptr;
+    // The client area below the menu bar; control positions are relative to it.
+    QWidget* client = nullptr;
     LinkLabel* Label14 = nullptr;
     QLabel* Label3 = nullptr;
     QPushButton* cmdOpen = nullptr;
     QGroupBox* fraDetails1 = nullptr;
     QGroupBox* fraDetails2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
     QLineEdit* txtName1 = nullptr;
     QComboBox* cboMonth1 = nullptr;
     QComboBox* cboDate1 = nullptr;
     QComboBox* cboYear1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
     QLineEdit* txtName2 = nullptr;
     QComboBox* cboMonth2 = nullptr;
     QComboBox* cboDate2 = nullptr;
@@ -47,5 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Form_Load();
+
     Application& m_app;
 };

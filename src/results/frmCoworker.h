@@ -6,8 +6,10 @@
 
 class Application;
 class LinkLabel;
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabBar;
@@ -22,6 +24,14 @@ public:
     void cmdPrint_Click();
     void cmdBack_Click();
     void cmdExit_Click();
+    // Brings the page of the selected tab to the front.
+    void Tabs_Click();
+    void mnuAbout_Click();
+
+    // Shows item 1 to 12 of the sign image list IMG in picSunSign(person).
+    void ShowSignPicture(int person, int item);
+    // The image-list item picSunSign(person) shows.
+    int SignPictureItem(int person) const;
 
     bool blnHandingOver = false;
 
@@ -34,6 +44,19 @@ public:
     QLabel* lblCompatibilityDesc = nullptr;
 
     QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuBack = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuOnline = nullptr;
+    QAction* mnuVisit = nullptr;
+    QAction* mnuUpdate = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuDonate = nullptr;
+    QAction* mnuMakeMoney = nullptr;
+    // The client area below the menu bar; control positions are relative to it.
+    QWidget* client = nullptr;
     LinkLabel* Label14 = nullptr;
     QTabBar* Tabs = nullptr;
     QFrame* fraCoworkerCompatibility = nullptr;
@@ -49,5 +72,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Form_Load();
+
     Application& m_app;
 };
