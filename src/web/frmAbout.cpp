@@ -48,6 +48,9 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* parent)
     setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
     setWindowIcon(Look::ProgramIcon());
     setModal(true);
+    // A fixed dialog: a close box, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setFont(Look::Verdana(8.25));
     Look::SetBackground(this, QColor(86, 38, 22));
     Look::SetClientSize(this, 6420, 3405);

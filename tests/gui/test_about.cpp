@@ -75,12 +75,15 @@ TEST_P(ClosingKeys, CloseTheWindow)
     EXPECT_TRUE(platform.urls.isEmpty());
 }
 
+std::string ClosingName(const testing::TestParamInfo<Closing>& info)
+{
+    const char* const names[] = {"Enter", "Return", "Escape", "ClickOk"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, ClosingKeys,
                          testing::Values(Closing::Enter, Closing::Return, Closing::Escape, Closing::ClickOk),
-                         [](const testing::TestParamInfo<Closing>& info) {
-                             const char* names[] = {"Enter", "Return", "Escape", "ClickOk"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         ClosingName);
 
 TEST_F(AboutWindow, LinksOpenTheirPagesAndLeaveTheWindowOpenAndModal)
 {
