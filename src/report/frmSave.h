@@ -28,7 +28,13 @@ public:
     LinkLabel* lblCobrand = nullptr;
     LinkLabel* lblFullBrand = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Fills RTB anew from the current reading and the results window.
+    void ComposeReport();
+
     Application& m_app;
     frmCoworker& m_results;
 };
