@@ -33,8 +33,15 @@ bool WriteFile(const QString& path, const std::string& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // A failed write makes commit() fail and drop the temporary file.
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    const auto size = static_cast<qint64>(bytes.size());
+    // QSaveFile (Qt 6.4) misses an error that only shows when its buffer is
+    // written out at commit(): a short write on a full disk would replace the
+    // old file with the part that fitted. Flushing first reports it.
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
+        file.cancelWriting();
+        file.commit(); // drops the temporary file
+        return false;
+    }
     return file.commit();
 }
 

@@ -1,0 +1,506 @@
+#include "support/GuiTest.h"
+
+#include "app/Application.h"
+#include "app/frmMain.h"
+#include "report/ReadingFileFormat.h"
+#include "report/ReadingFiles.h"
+#include "report/frmSave.h"
+#include "results/frmCoworker.h"
+#include "web/TextEncoding.h"
+#include "web/frmNagScreen2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const PersonDetails kUser{"M\xC3\xBCller", "21", "March", "1980"};
+const PersonDetails kCoworker{"Zo\xC3\xAB", "20", "April", "2001"};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray FileOf(const PersonDetails& user, const PersonDetails& coworker)
+{
+    const auto file = ReadingFileFormat::Encode(ReadingFileFormat::FieldsOf(user, coworker));
+    return QByteArray::fromStdString(file.bytes);
+}
+
+template <typename Window>
+QList<Window*> Shown()
+{
+    QList<Window*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+class ReadingFilesTest : public GuiTest {
+protected:
+    void TearDown() override
+    {
+        app.reset();
+        GuiTest::TearDown();
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    void setReading(const PersonDetails& user, const PersonDetails& coworker)
+    {
+        app->reading().user = user;
+        app->reading().coworker = coworker;
+    }
+
+    bool save(const QString& file)
+    {
+        platform.fileNames.push_back(file);
+        ReadingFiles::SaveReading(*app, nullptr);
+        return platform.fileNames.empty();
+    }
+
+    // Opens the file into a fresh main window.
+    frmMain& open(const QString& file)
+    {
+        frmMain& window = app->showMainWindow();
+        platform.fileNames.push_back(file);
+        ReadingFiles::OpenReading(*app, window);
+        flushDeletes();
+        return window;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto& message : platform.messages)
+            texts << message.text;
+        return texts;
+    }
+
+    void expectOneStop(const char* text)
+    {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages.front().text, QString::fromUtf8(text));
+        EXPECT_EQ(platform.messages.front().icon, platform::Icon::Stop);
+        EXPECT_EQ(platform.messages.front().buttons, platform::Buttons::Ok);
+    }
+
+    // No temporary file or other leftover beside the expected ones.
+    void expectFolderHolds(const QString& folderPath, const QStringList& names)
+    {
+        EXPECT_EQ(QDir(folderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), names);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
+};
+
+} // namespace
+
+TEST_F(ReadingFilesTest, SaveAsksWithTheDesignedDialogAndWritesEightEncodedLines)
+{
+    setReading(kUser, kCoworker);
+    ASSERT_TRUE(save(path("mine.cwc")));
+    ASSERT_EQ(platform.dialogs.size(), 1u);
+    const auto& dialog = platform.dialogs.front();
+    EXPECT_TRUE(dialog.save);
+    EXPECT_EQ(dialog.spec.title, "Save Your Coworker Compatibility Result ....");
+    EXPECT_EQ(dialog.spec.nameFilters, QStringList{"Rich Text Format (*.cwc)"});
+    EXPECT_EQ(dialog.spec.defaultSuffix, "cwc");
+    EXPECT_TRUE(dialog.spec.confirmOverwrite);
+    EXPECT_FALSE(dialog.spec.fileMustExist);
+
+    const QByteArray bytes = ReadAll(path("mine.cwc"));
+    EXPECT_EQ(bytes, FileOf(kUser, kCoworker));
+    EXPECT_EQ(bytes.count("\r\n"), 8);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    for (int i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte != '\r' && byte != '\n') {
+            EXPECT_GE(byte, modHelp::kEncodingOffset) << "at " << i;
+        }
+    }
+    // One byte for the u with umlaut: "Müller" is a six-byte line.
+    EXPECT_EQ(bytes.indexOf("\r\n"), 6);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ReadingFilesTest, CancellingTheSaveWritesNothing)
+{
+    setReading(kUser, kCoworker);
+    ReadingFiles::SaveReading(*app, nullptr);
+    EXPECT_EQ(platform.dialogs.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
+    expectFolderHolds(folder.path(), {});
+}
+
+TEST_F(ReadingFilesTest, SavingOverAFileReplacesItWhole)
+{
+    WriteAll(path("old.cwc"), QByteArray(4000, 'x'));
+    setReading(kUser, kCoworker);
+    ASSERT_TRUE(save(path("old.cwc")));
+    EXPECT_EQ(ReadAll(path("old.cwc")), FileOf(kUser, kCoworker));
+    expectFolderHolds(folder.path(), {"old.cwc"});
+}
+
+TEST_F(ReadingFilesTest, TheReportWindowsSaveButtonSaves)
+{
+    setReading(kUser, kCoworker);
+    frmSave report(*app, app->resultsWindowInstance());
+    platform.fileNames.push_back(path("from-report.cwc"));
+    QTest::mouseClick(report.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(path("from-report.cwc")), FileOf(kUser, kCoworker));
+}
+
+struct UnencodableCase {
+    const char* label;
+    const char* userName;
+    const char* coworkerName;
+};
+
+class UnencodableNames : public ReadingFilesTest, public testing::WithParamInterface<UnencodableCase> {};
+
+TEST_P(UnencodableNames, AreRefusedBeforeAnythingIsWritten)
+{
+    PersonDetails user = kUser;
+    PersonDetails coworker = kCoworker;
+    user.name = GetParam().userName;
+    coworker.name = GetParam().coworkerName;
+    setReading(user, coworker);
+    platform.fileNames.push_back(path("refused.cwc"));
+    ReadingFiles::SaveReading(*app, nullptr);
+    expectOneStop("The reading was not saved: a name contains a character that a reading file cannot hold.");
+    EXPECT_TRUE(platform.dialogs.empty());
+    expectFolderHolds(folder.path(), {});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingFiles, UnencodableNames,
+    testing::Values(UnencodableCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Bob"},
+                    UnencodableCase{"Emoji", "Ann", "Sam \xF0\x9F\x98\x80"},
+                    UnencodableCase{"Greek", "\xCE\xA3\xCF\x89\xCE\xBA", "Bob"}),
+    [](const testing::TestParamInfo<UnencodableCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ReadingFilesTest, AFolderThatIsAFileGivesAMessageAndNoFile)
+{
+    WriteAll(path("plain"), "not a folder");
+    setReading(kUser, kCoworker);
+    save(path("plain/reading.cwc"));
+    expectOneStop("The reading could not be saved.");
+    EXPECT_EQ(ReadAll(path("plain")), "not a folder");
+    expectFolderHolds(folder.path(), {"plain"});
+}
+
+namespace {
+
+// Makes a folder unwritable for real, also for root: the immutable flag where
+// the file system has it, else (not root) the permission bits.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& folderPath)
+        : m_path(QFile::encodeName(folderPath))
+    {
+        m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_immutable = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (!m_immutable && ::geteuid() != 0)
+            m_readOnly = ::chmod(m_path.constData(), 0555) == 0;
+    }
+
+    ~UnwritableFolder()
+    {
+        if (m_immutable) {
+            int flags = 0;
+            ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags);
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_readOnly)
+            ::chmod(m_path.constData(), 0755);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool works() const { return m_immutable || m_readOnly; }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_immutable = false;
+    bool m_readOnly = false;
+};
+
+// A file size limit: writes past it fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReadingFilesTest, AnUnwritableFolderKeepsTheOldFileByteForByte)
+{
+    const QString sub = path("locked");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QByteArray old = FileOf({"Old", "1", "May", "1950"}, {"Older", "2", "June", "1940"});
+    WriteAll(sub + "/mine.cwc", old);
+    setReading(kUser, kCoworker);
+    {
+        UnwritableFolder locked(sub);
+        if (!locked.works())
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        save(sub + "/mine.cwc");
+    }
+    expectOneStop("The reading could not be saved.");
+    EXPECT_EQ(ReadAll(sub + "/mine.cwc"), old);
+    expectFolderHolds(sub, {"mine.cwc"});
+}
+
+TEST_F(ReadingFilesTest, AFullDiskKeepsTheOldFileAndLeavesNoHalfFile)
+{
+    const QByteArray old = "previous reading\r\n";
+    WriteAll(path("mine.cwc"), old);
+    setReading(kUser, kCoworker);
+    {
+        FileSizeLimit full(20);
+        save(path("mine.cwc"));
+    }
+    expectOneStop("The reading could not be saved.");
+    EXPECT_EQ(ReadAll(path("mine.cwc")), old);
+    expectFolderHolds(folder.path(), {"mine.cwc"});
+
+    // A new file fails the same way and leaves nothing behind.
+    platform.messages.clear();
+    {
+        FileSizeLimit full(20);
+        save(path("new.cwc"));
+    }
+    expectOneStop("The reading could not be saved.");
+    expectFolderHolds(folder.path(), {"mine.cwc"});
+}
+
+TEST_F(ReadingFilesTest, OpenAsksWithTheDesignedDialog)
+{
+    frmMain& window = app->showMainWindow();
+    ReadingFiles::OpenReading(*app, window);
+    ASSERT_EQ(platform.dialogs.size(), 1u);
+    const auto& dialog = platform.dialogs.front();
+    EXPECT_FALSE(dialog.save);
+    EXPECT_EQ(dialog.spec.title, "Select the source file");
+    EXPECT_EQ(dialog.spec.nameFilters, QStringList{"Corvalen (*.cwc)"});
+    EXPECT_EQ(dialog.spec.defaultSuffix, "cwc");
+    EXPECT_TRUE(dialog.spec.fileMustExist);
+    EXPECT_FALSE(dialog.spec.confirmOverwrite);
+    // Cancelled: nothing else happens.
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(app->resultsWindow(), nullptr);
+}
+
+TEST_F(ReadingFilesTest, SavedThenOpenedGivesTheSameReading)
+{
+    // A reading made in the windows.
+    frmMain& first = app->showMainWindow();
+    first.txtName1->setText(QString::fromStdString(kUser.name));
+    first.cboMonth1->setCurrentText("March");
+    first.cboDate1->setCurrentText("21");
+    first.cboYear1->setCurrentText("1980");
+    first.txtName2->setText(QString::fromStdString(kCoworker.name));
+    first.cboMonth2->setCurrentText("April");
+    first.cboDate2->setCurrentText("20");
+    first.cboYear2->setCurrentText("2001");
+    first.cmdProceed_Click();
+    flushDeletes();
+    frmCoworker* results = app->resultsWindow();
+    ASSERT_NE(results, nullptr);
+    const Reading before = app->reading();
+    EXPECT_EQ(before.user, kUser);
+    EXPECT_EQ(before.coworker, kCoworker);
+    QStringList shownBefore;
+    for (QLabel* label : results->lblDisplay)
+        shownBefore << label->text();
+    shownBefore << results->lblSunSign[0]->text() << results->lblSunSign[1]->text()
+                << results->lblCompatibilityDesc->text();
+
+    ASSERT_TRUE(save(path("round.cwc")));
+    results->cmdBack_Click();
+    flushDeletes();
+    // Something else in between.
+    app->reading() = Reading{};
+
+    frmMain* second = app->mainWindow();
+    ASSERT_NE(second, nullptr);
+    platform.fileNames.push_back(path("round.cwc"));
+    ReadingFiles::OpenReading(*app, *second);
+    flushDeletes();
+
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(app->reading().user, kUser);
+    EXPECT_EQ(app->reading().coworker, kCoworker);
+    EXPECT_EQ(app->reading().userSign, before.userSign);
+    EXPECT_EQ(app->reading().coworkerSign, before.coworkerSign);
+    results = app->resultsWindow();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    QStringList shownAfter;
+    for (QLabel* label : results->lblDisplay)
+        shownAfter << label->text();
+    shownAfter << results->lblSunSign[0]->text() << results->lblSunSign[1]->text()
+               << results->lblCompatibilityDesc->text();
+    EXPECT_EQ(shownAfter, shownBefore);
+    // A hand-over: the main window is gone and no exit window came up.
+    EXPECT_TRUE(Shown<frmMain>().isEmpty());
+    EXPECT_TRUE(Shown<frmNagScreen2>().isEmpty());
+}
+
+class RefusedPaths : public ReadingFilesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedPaths, AskToCheckTheFile)
+{
+    WriteAll(path(GetParam()), FileOf(kUser, kCoworker));
+    frmMain& window = open(path(GetParam()));
+    expectOneStop("Please Check The File.");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.txtName1->text().isEmpty());
+    EXPECT_EQ(app->resultsWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, RefusedPaths,
+                         testing::Values("reading.CWC", "reading.Cwc", "reading.cwC", "reading.txt", "reading.cw"));
+
+TEST_F(ReadingFilesTest, ANameEndingInCwcWithoutADotIsAccepted)
+{
+    WriteAll(path("readingcwc"), FileOf(kUser, kCoworker));
+    open(path("readingcwc"));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(app->reading().user, kUser);
+}
+
+struct EmptyNameCase {
+    const char* label;
+    QByteArray bytes;
+    const char* message;
+};
+
+class FilesWithoutNames : public ReadingFilesTest, public testing::WithParamInterface<EmptyNameCase> {};
+
+TEST_P(FilesWithoutNames, LeaveTheActionToAskForThem)
+{
+    WriteAll(path("odd.cwc"), GetParam().bytes);
+    frmMain& window = open(path("odd.cwc"));
+    expectOneStop(GetParam().message);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(app->resultsWindow() ? app->resultsWindow()->isVisible() : false, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingFiles, FilesWithoutNames,
+    testing::Values(EmptyNameCase{"Empty", "", "Please enter your name"},
+                    EmptyNameCase{"OnlyLineBreaks", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", "Please enter your name"},
+                    EmptyNameCase{"NulBytes", QByteArray(300, '\0'), "Please enter your name"},
+                    EmptyNameCase{"OneLine", FileOf(kUser, kCoworker).left(8), "Please enter your co-worker's name"},
+                    EmptyNameCase{"OneEndlessLine", QByteArray(3 * 1024 * 1024, 'a'),
+                                  "Please enter your co-worker's name"}),
+    [](const testing::TestParamInfo<EmptyNameCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ReadingFilesTest, AFolderNamedLikeAReadingOpensAsEmpty)
+{
+    ASSERT_TRUE(QDir().mkpath(path("folder.cwc")));
+    open(path("folder.cwc"));
+    expectOneStop("Please enter your name");
+}
+
+TEST_F(ReadingFilesTest, AHugeFileOpensAtOnce)
+{
+    {
+        QFile huge(path("huge.cwc"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        const QByteArray head = FileOf(kUser, kCoworker).left(8) + QByteArray(100, 'b');
+        huge.write(head);
+        // Sparse: a gigabyte that costs no disk.
+        ASSERT_TRUE(huge.resize(qint64(1) << 30));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    open(path("huge.cwc"));
+    EXPECT_LT(timer.elapsed(), 5000);
+    expectOneStop("Please enter your co-worker's name");
+}
+
+TEST_F(ReadingFilesTest, LineFeedEndingsAndJunkStillGiveTheReading)
+{
+    QByteArray bytes = FileOf(kUser, kCoworker);
+    bytes.replace("\r\n", "\n");
+    bytes.chop(1); // no line end after the last line
+    WriteAll(path("unix.cwc"), bytes);
+    open(path("unix.cwc"));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(app->reading().user, kUser);
+    EXPECT_EQ(app->reading().coworker, kCoworker);
+}
+
+TEST_F(ReadingFilesTest, TextsThatNoListHoldsKeepTheListsSelection)
+{
+    const QByteArray bytes = FileOf({"Ann", "32", "Smarch", "1899"}, {"Bob", "5", "may", "2051"});
+    WriteAll(path("odd-dates.cwc"), bytes);
+    frmMain& window = app->showMainWindow();
+    window.cboMonth1->setCurrentText("June");
+    window.cboDate1->setCurrentText("7");
+    window.cboYear1->setCurrentText("1999");
+    platform.fileNames.push_back(path("odd-dates.cwc"));
+    ReadingFiles::OpenReading(*app, window);
+    flushDeletes();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(app->reading().user, (PersonDetails{"Ann", "7", "June", "1999"}));
+    EXPECT_EQ(app->reading().coworker, (PersonDetails{"Bob", "5", "January", "1900"}));
+}
