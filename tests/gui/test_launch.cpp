@@ -1,0 +1,117 @@
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Starts real copies of the program, headless, with their own runtime and
+// settings folders so that the user's files are never touched.
+class LaunchTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QFile::exists(QStringLiteral(CORVALEN_EXECUTABLE)));
+    }
+
+    void TearDown() override
+    {
+        for (const auto& process : processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    }
+
+    QProcess& start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(QStringLiteral(CORVALEN_EXECUTABLE), {});
+        EXPECT_TRUE(process->waitForStarted(10000));
+        processes.push_back(std::move(process));
+        return *processes.back();
+    }
+
+    QString configFolder() const { return home.filePath(QStringLiteral("config")); }
+    QString lockPath() const { return runtime.filePath(QStringLiteral("Corvalen.lock")); }
+    QString settingsPath() const { return configFolder() + QStringLiteral("/Corvalen/Corvalen.conf"); }
+
+    // The process id written in the instance lock, 0 when there is none.
+    qint64 lockOwner() const
+    {
+        QLockFile lock(lockPath());
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+    }
+
+    bool waitForLockOwner(qint64 pid) const
+    {
+        return QTest::qWaitFor([&] { return lockOwner() == pid; }, 15000);
+    }
+
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+TEST_F(LaunchTest, SecondCopyIsRefusedAndTouchesNothing)
+{
+    QProcess& first = start();
+    ASSERT_TRUE(waitForLockOwner(first.processId()));
+    // The first start ever keeps the reminder date; once it is written the
+    // first copy has finished starting.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(settingsPath()); }, 15000));
+    // With no kept date, a copy that ran its start-up would write one again.
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+
+    QProcess& second = start();
+    // Refused, it waits in its message box for OK; it neither ends at once
+    // nor starts up behind the box.
+    EXPECT_FALSE(second.waitForFinished(3000));
+    EXPECT_EQ(second.state(), QProcess::Running);
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_EQ(lockOwner(), first.processId());
+
+    second.kill();
+    ASSERT_TRUE(second.waitForFinished(10000));
+    // The running copy is left as it was.
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(lockOwner(), first.processId());
+}
+
+TEST_F(LaunchTest, LockLeftByAKilledCopyDoesNotBlockTheNextStart)
+{
+    QProcess& killed = start();
+    ASSERT_TRUE(waitForLockOwner(killed.processId()));
+    const qint64 deadPid = killed.processId();
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(lockPath()));
+    ASSERT_EQ(lockOwner(), deadPid);
+
+    QProcess& next = start();
+    EXPECT_TRUE(waitForLockOwner(next.processId()));
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
