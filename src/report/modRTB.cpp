@@ -43,31 +43,34 @@ struct LinkSpan {
 
 class LinkHandler final : public QObject {
 public:
-    QTextEdit* box() const { return m_box; }
-
     LinkHandler(platform::Platform& platform, QTextEdit* box, QWidget* owner)
         : QObject(owner)
         , m_platform(platform)
         , m_box(box)
+        , m_viewport(box->viewport())
+        , m_document(box->document())
     {
-        m_box->viewport()->installEventFilter(this);
-        m_connection = connect(m_box->document(), &QTextDocument::contentsChange, this,
-                               &LinkHandler::contentsChanged);
-        for (QTextBlock block = m_box->document()->begin(); block.isValid(); block = block.next())
+        m_viewport->installEventFilter(this);
+        m_connection = connect(m_document, &QTextDocument::contentsChange, this, &LinkHandler::contentsChanged);
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
             relink(block);
     }
 
     ~LinkHandler() override
     {
         disconnect(m_connection);
-        if (m_box)
-            m_box->viewport()->removeEventFilter(this);
+        if (m_viewport)
+            m_viewport->removeEventFilter(this);
     }
+
+    QTextEdit* box() const { return m_box; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_box && watched == m_box->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // Check the event before touching the box: while the box is being
+        // destroyed its viewport still sends events through here.
+        if (event->type() == QEvent::MouseButtonPress && watched == m_viewport && m_box) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton)
                 openLinkAt(mouse->position());
@@ -79,9 +82,9 @@ protected:
 private:
     void contentsChanged(int from, int, int charsAdded)
     {
-        if (m_relinking || !m_box)
+        if (m_relinking || !m_document)
             return;
-        QTextDocument* document = m_box->document();
+        QTextDocument* document = m_document;
         const QTextBlock last = document->findBlock(from + charsAdded);
         for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
             relink(block);
@@ -118,7 +121,7 @@ private:
             return;
 
         m_relinking = true;
-        QTextCursor cursor(m_box->document());
+        QTextCursor cursor(m_document);
         std::vector<FormatChange> changes;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -175,7 +178,7 @@ private:
     // or -1 where there is no character.
     int characterAt(const QPointF& viewportPos) const
     {
-        QTextDocument* document = m_box->document();
+        QTextDocument* document = m_document;
         const QPointF pos = viewportPos + QPointF(m_box->horizontalScrollBar()->value(),
                                                   m_box->verticalScrollBar()->value());
         const int cursorPos = document->documentLayout()->hitTest(pos, Qt::ExactHit);
@@ -200,7 +203,7 @@ private:
         const int character = characterAt(viewportPos);
         if (character < 0)
             return;
-        const QTextBlock block = m_box->document()->findBlock(character);
+        const QTextBlock block = m_document->findBlock(character);
         for (const LinkSpan& span : markedSpans(block)) {
             if (character < span.start || character >= span.start + span.length)
                 continue;
@@ -216,6 +219,8 @@ private:
 
     platform::Platform& m_platform;
     QPointer<QTextEdit> m_box;
+    QPointer<QObject> m_viewport; // compared only, never cast
+    QPointer<QTextDocument> m_document;
     QMetaObject::Connection m_connection;
     bool m_relinking = false;
 };
