@@ -68,6 +68,12 @@ QWidget* AddClientArea(QWidget* window, QMenuBar* menuBar, int widthTwips, int h
     return client;
 }
 
+void FixedSingleBorder(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 void UseSystemColours(QWidget* widget)
 {
     // Every role is set explicitly: roles left unset would still be inherited.

@@ -12,6 +12,9 @@ namespace WindowHabits {
 // returned client area.
 QWidget* AddClientArea(QWidget* window, QMenuBar* menuBar, int widthTwips, int heightTwips);
 
+// A fixed single border: title bar with minimise and close, no maximise.
+void FixedSingleBorder(QWidget* window);
+
 // The desktop's own colours for a control that would otherwise inherit the
 // window's dark colours (menu bar, text boxes, lists, buttons).
 void UseSystemColours(QWidget* widget);

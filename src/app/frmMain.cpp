@@ -130,6 +130,7 @@ frmMain::frmMain(Application& app, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmMain"));
+    WindowHabits::FixedSingleBorder(this);
     setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
     setWindowIcon(Look::ProgramIcon());
     setFont(Look::Verdana(8.25));

@@ -113,6 +113,7 @@ frmCoworker::frmCoworker(Application& app, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmCoworker"));
+    WindowHabits::FixedSingleBorder(this);
     setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
     setWindowIcon(Look::ProgramIcon());
     setFont(Look::Verdana(8.25));

@@ -100,6 +100,8 @@ TEST_F(MainWindowTest, WindowIsTheClientAreaBelowItsMenuBar)
     EXPECT_EQ(window.client->geometry().top(), window.menuBar->height());
     EXPECT_EQ(window.size(), QSize(Look::Px(7185), Look::Px(5910) + window.menuBar->height()));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 TEST_F(MainWindowTest, CaptionsFontsAndColours)

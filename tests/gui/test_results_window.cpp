@@ -85,6 +85,7 @@ TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
     EXPECT_EQ(window.client->size(), QSize(Look::Px(9795), Look::Px(7515)));
     EXPECT_EQ(window.size(), QSize(Look::Px(9795), Look::Px(7515) + window.menuBar->height()));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(64, 0, 0));
 
     EXPECT_EQ(window.Tabs->objectName(), "Tabs");
