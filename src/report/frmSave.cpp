@@ -115,7 +115,11 @@ frmSave::frmSave(Application& app, frmCoworker& results, QWidget* parent)
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
     RTB->setFocus();
-    Look::PressButtonsOnEnter(this);
+    // No default button: a dialog would make its first auto-default button
+    // the default one, drawn as such and pressed by Enter anywhere. Enter on a
+    // focused button is handled in keyPressEvent instead.
+    for (QPushButton* button : {cmdPrint, cmdSave})
+        button->setAutoDefault(false);
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
@@ -170,11 +174,18 @@ void frmSave::cmdSave_Click()
 
 void frmSave::keyPressEvent(QKeyEvent* event)
 {
-    // As on a classic form: no default button for Enter, no cancel button for
-    // Esc; only the close box closes the window.
+    // As on a classic form: Enter presses the focused button and nothing else;
+    // there is no cancel button for Esc, only the close box closes the window.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button->click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     case Qt::Key_Escape:
         QWidget::keyPressEvent(event);
         return;

@@ -286,10 +286,19 @@ TEST_F(ReportWindow, EnterAndEscInTheReportBoxPressNothing)
     QTest::keyClick(window.RTB, Qt::Key_Escape);
     EXPECT_TRUE(platform.printedTexts.isEmpty());
     EXPECT_TRUE(window.isVisible());
-    // Enter on a focused button presses it.
+    // Enter on a focused button presses it; no button is drawn as the default.
+    EXPECT_FALSE(window.cmdPrint->isDefault());
+    EXPECT_FALSE(window.cmdSave->isDefault());
     window.cmdPrint->setFocus();
     QTest::keyClick(window.cmdPrint, Qt::Key_Return);
     EXPECT_EQ(platform.printedTexts.size(), 1);
+    window.cmdSave->setFocus();
+    QTest::keyClick(window.cmdSave, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(platform.dialogs.size(), 1u);
+    window.RTB->setFocus();
+    QTest::keyClick(window.RTB, Qt::Key_Return);
+    EXPECT_EQ(platform.printedTexts.size(), 1);
+    EXPECT_FALSE(window.cmdPrint->isDefault());
 }
 
 TEST_F(ReportWindow, EmptiesTheClipboardOnChangesAndMouseActivityOverTheBox)
