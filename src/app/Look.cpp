@@ -1,5 +1,6 @@
 #include "app/Look.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Look {
@@ -62,6 +64,19 @@ QFont MsSansSerif(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QFont FittedFont(const QFont& font, const QRect& area, int flags, const QString& text, double smallest)
+{
+    QFont candidate = font;
+    // Pixel-sized fonts are left as they are.
+    while (candidate.pointSizeF() > smallest) {
+        const QRectF needed = QFontMetricsF(candidate).boundingRect(QRectF(area), flags, text);
+        if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
+            break;
+        candidate.setPointSizeF(std::max(smallest, candidate.pointSizeF() - 0.25));
+    }
+    return candidate;
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

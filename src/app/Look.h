@@ -22,6 +22,11 @@ void CentreOnScreen(QWidget* window);
 QFont Verdana(double points, bool bold = false, bool underline = false);
 QFont MsSansSerif(double points, bool bold = false);
 
+// The font, made smaller in quarter points down to `smallest`, in which the
+// text fits the area with the given alignment and wrap flags. Where the
+// fallback font is wider than the designed one, text still shows whole.
+QFont FittedFont(const QFont& font, const QRect& area, int flags, const QString& text, double smallest = 6.0);
+
 // An opaque background of the given colour.
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);

@@ -1,11 +1,16 @@
 #include "app/WindowHabits.h"
 
 #include "app/Look.h"
+#include "web/frmAbout.h"
+#include "web/modHelp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -94,6 +99,58 @@ void UseSystemColours(QWidget* widget)
 void GiveAccessKeyToButton(QMenuBar* menuBar, QPushButton* button)
 {
     new AccessKeyToButton(menuBar, button);
+}
+
+QAction* AddAction(QWidget* menu, const char* name, const char* caption)
+{
+    auto* action = new QAction(QString::fromUtf8(caption), menu);
+    action->setObjectName(QLatin1String(name));
+    menu->addAction(action);
+    return action;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(QString::fromUtf8(caption).remove(QLatin1Char('&')));
+    UseSystemColours(button);
+    return button;
+}
+
+PublisherMenus AddPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform,
+                                 const char* firstSeparator, const char* secondSeparator)
+{
+    PublisherMenus menus;
+    menus.mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
+    menus.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    menus.mnuOnline = AddAction(menus.mnuHelp, "mnuOnline", "&Online Help");
+    menus.mnuVisit = AddAction(menus.mnuHelp, "mnuVisit", "&Visit Us Online");
+    menus.mnuHelp->addSeparator()->setObjectName(QLatin1String(firstSeparator));
+    menus.mnuUpdate = AddAction(menus.mnuHelp, "mnuUpdate", "Check for Software &Update");
+    menus.mnuHelp->addSeparator()->setObjectName(QLatin1String(secondSeparator));
+    menus.mnuAbout = AddAction(menus.mnuHelp, "mnuAbout", "&About Software");
+    menus.mnuDonate = AddAction(menuBar, "mnuDonate", "&Donate");
+    menus.mnuMakeMoney = AddAction(menuBar, "mnuMakeMoney", "Make Money &Online");
+    // Shown greyed: the offer is not available from these menus.
+    menus.mnuMakeMoney->setEnabled(false);
+
+    QObject::connect(menus.mnuOnline, &QAction::triggered, window, [&platform] { modHelp::OpenHelpPage(platform); });
+    QObject::connect(menus.mnuVisit, &QAction::triggered, window, [&platform] { modHelp::OpenHomePage(platform); });
+    QObject::connect(menus.mnuUpdate, &QAction::triggered, window, [&platform] { modHelp::OpenDownloadPage(platform); });
+    QObject::connect(menus.mnuDonate, &QAction::triggered, window, [&platform] { modHelp::OpenDonatePage(platform); });
+    QObject::connect(menus.mnuMakeMoney, &QAction::triggered, window,
+                     [&platform] { modHelp::OpenFullBrandPage(platform); });
+    return menus;
+}
+
+void ShowAbout(platform::Platform& platform, QWidget* parent)
+{
+    // The about window may be deleted while it runs (the program quitting);
+    // the guard sees that.
+    QPointer<frmAbout> about = new frmAbout(platform, parent);
+    about->exec();
+    delete about;
 }
 
 } // namespace WindowHabits

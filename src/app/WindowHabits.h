@@ -1,8 +1,15 @@
 #pragma once
 
+class QAction;
+class QObject;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QWidget;
+
+namespace platform {
+class Platform;
+}
 
 // Classic form habits that the windows of the reading flow share.
 namespace WindowHabits {
@@ -22,5 +29,30 @@ void UseSystemColours(QWidget* widget);
 // A menu-bar entry claims its Alt+letter even while disabled; when a button of
 // the same window carries the same access key, the key presses the button.
 void GiveAccessKeyToButton(QMenuBar* menuBar, QPushButton* button);
+
+// A menu entry or menu-bar item with its object name.
+QAction* AddAction(QWidget* menu, const char* name, const char* caption);
+
+// A push button with its object name and an accessible name without the
+// access-key marker, in the desktop's colours.
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption);
+
+// The "&Help" menu and the "&Donate" and "Make Money &Online" items that the
+// main and results windows share, wired to their publisher pages; the window
+// connects "&About Software" itself.
+struct PublisherMenus {
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuOnline = nullptr;
+    QAction* mnuVisit = nullptr;
+    QAction* mnuUpdate = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuDonate = nullptr;
+    QAction* mnuMakeMoney = nullptr;
+};
+PublisherMenus AddPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform,
+                                 const char* firstSeparator, const char* secondSeparator);
+
+// Shows the about window modally over `parent` and waits for it to close.
+void ShowAbout(platform::Platform& platform, QWidget* parent);
 
 } // namespace WindowHabits

@@ -11,8 +11,6 @@
 #include "results/FillResultsWindow.h"
 #include "results/frmCoworker.h"
 #include "web/Branding.h"
-#include "web/frmAbout.h"
-#include "web/modHelp.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -106,20 +103,9 @@ DetailsFrame AddDetailsFrame(QWidget* parent, int top, const char* caption, int 
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double points)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(QString::fromUtf8(caption).remove(QLatin1Char('&')));
+    QPushButton* button = WindowHabits::AddButton(parent, name, caption);
     button->setFont(Look::Verdana(points, true));
-    WindowHabits::UseSystemColours(button);
     return button;
-}
-
-QAction* AddAction(QWidget* menu, const char* name, const char* caption)
-{
-    auto* action = new QAction(QString::fromUtf8(caption), menu);
-    action->setObjectName(QLatin1String(name));
-    menu->addAction(action);
-    return action;
 }
 
 } // namespace
@@ -142,27 +128,19 @@ frmMain::frmMain(Application& app, QWidget* parent)
     WindowHabits::UseSystemColours(menuBar);
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = AddAction(mnuFile, "mnuExit", "E&xit");
-    mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = AddAction(mnuHelp, "mnuOnline", "&Online Help");
-    mnuVisit = AddAction(mnuHelp, "mnuVisit", "&Visit Us Online");
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    mnuUpdate = AddAction(mnuHelp, "mnuUpdate", "Check for Software &Update");
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    mnuAbout = AddAction(mnuHelp, "mnuAbout", "&About Software");
-    mnuDonate = AddAction(menuBar, "mnuDonate", "&Donate");
-    mnuMakeMoney = AddAction(menuBar, "mnuMakeMoney", "Make Money &Online");
-    // Shown greyed: the offer is not available from this window's menu.
-    mnuMakeMoney->setEnabled(false);
+    mnuExit = WindowHabits::AddAction(mnuFile, "mnuExit", "E&xit");
+    const WindowHabits::PublisherMenus menus =
+        WindowHabits::AddPublisherMenus(menuBar, this, platform, "mnuSep1", "mnuSep2");
+    mnuHelp = menus.mnuHelp;
+    mnuOnline = menus.mnuOnline;
+    mnuVisit = menus.mnuVisit;
+    mnuUpdate = menus.mnuUpdate;
+    mnuAbout = menus.mnuAbout;
+    mnuDonate = menus.mnuDonate;
+    mnuMakeMoney = menus.mnuMakeMoney;
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuOnline, &QAction::triggered, this, [&platform] { modHelp::OpenHelpPage(platform); });
-    connect(mnuVisit, &QAction::triggered, this, [&platform] { modHelp::OpenHomePage(platform); });
-    connect(mnuUpdate, &QAction::triggered, this, [&platform] { modHelp::OpenDownloadPage(platform); });
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-    connect(mnuDonate, &QAction::triggered, this, [&platform] { modHelp::OpenDonatePage(platform); });
-    connect(mnuMakeMoney, &QAction::triggered, this, [&platform] { modHelp::OpenFullBrandPage(platform); });
 
     client = WindowHabits::AddClientArea(this, menuBar, 7185, 5910);
 
@@ -276,10 +254,7 @@ void frmMain::cmdOpen_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    // The about window may delete itself on closing; the guard sees that.
-    QPointer<frmAbout> about = new frmAbout(m_app.platform(), this);
-    about->exec();
-    delete about;
+    WindowHabits::ShowAbout(m_app.platform(), this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

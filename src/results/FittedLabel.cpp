@@ -1,15 +1,13 @@
 #include "results/FittedLabel.h"
 
-#include <QFontMetricsF>
+#include "app/Look.h"
+
 #include <QPainter>
 #include <QStyle>
-
-#include <algorithm>
 
 namespace {
 
 constexpr double kSmallestPoints = 6.0;
-constexpr double kStep = 0.25;
 
 } // namespace
 
@@ -26,18 +24,10 @@ QFont FittedLabel::fittedFont() const
         return m_fitted;
 
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    QFont candidate = font();
-    // Pixel-sized fonts are left as they are.
-    while (candidate.pointSizeF() > kSmallestPoints) {
-        const QRectF needed = QFontMetricsF(candidate).boundingRect(QRectF(area), flags, text());
-        if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
-            break;
-        candidate.setPointSizeF(std::max(kSmallestPoints, candidate.pointSizeF() - kStep));
-    }
     m_fittedText = text();
     m_fittedSize = area.size();
     m_fittedFor = font();
-    m_fitted = candidate;
+    m_fitted = Look::FittedFont(font(), area, flags, text(), kSmallestPoints);
     return m_fitted;
 }
 

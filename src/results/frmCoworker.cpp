@@ -11,8 +11,6 @@
 #include "results/SignImageList.h"
 #include "results/SignPictureBox.h"
 #include "web/Branding.h"
-#include "web/frmAbout.h"
-#include "web/modHelp.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,23 +86,6 @@ QString Indexed(const char* name, int index)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(QString::fromUtf8(caption).remove(QLatin1Char('&')));
-    WindowHabits::UseSystemColours(button);
-    return button;
-}
-
-QAction* AddAction(QWidget* menu, const char* name, const char* caption)
-{
-    auto* action = new QAction(QString::fromUtf8(caption), menu);
-    action->setObjectName(QLatin1String(name));
-    menu->addAction(action);
-    return action;
-}
-
 } // namespace
 
 frmCoworker::frmCoworker(Application& app, QWidget* parent)
@@ -125,32 +106,24 @@ frmCoworker::frmCoworker(Application& app, QWidget* parent)
     WindowHabits::UseSystemColours(menuBar);
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPrint = AddAction(mnuFile, "mnuPrint", "&Print");
-    mnuBack = AddAction(mnuFile, "mnuBack", "&Back");
+    mnuPrint = WindowHabits::AddAction(mnuFile, "mnuPrint", "&Print");
+    mnuBack = WindowHabits::AddAction(mnuFile, "mnuBack", "&Back");
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    mnuExit = AddAction(mnuFile, "mnuExit", "E&xit");
-    mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = AddAction(mnuHelp, "mnuOnline", "&Online Help");
-    mnuVisit = AddAction(mnuHelp, "mnuVisit", "&Visit Us Online");
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
-    mnuUpdate = AddAction(mnuHelp, "mnuUpdate", "Check for Software &Update");
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
-    mnuAbout = AddAction(mnuHelp, "mnuAbout", "&About Software");
-    mnuDonate = AddAction(menuBar, "mnuDonate", "&Donate");
-    mnuMakeMoney = AddAction(menuBar, "mnuMakeMoney", "Make Money &Online");
-    // Shown greyed: the offer is not available from this window's menu.
-    mnuMakeMoney->setEnabled(false);
+    mnuExit = WindowHabits::AddAction(mnuFile, "mnuExit", "E&xit");
+    const WindowHabits::PublisherMenus menus =
+        WindowHabits::AddPublisherMenus(menuBar, this, platform, "mnuHelpSep1", "mnuHelpSep2");
+    mnuHelp = menus.mnuHelp;
+    mnuOnline = menus.mnuOnline;
+    mnuVisit = menus.mnuVisit;
+    mnuUpdate = menus.mnuUpdate;
+    mnuAbout = menus.mnuAbout;
+    mnuDonate = menus.mnuDonate;
+    mnuMakeMoney = menus.mnuMakeMoney;
 
     connect(mnuPrint, &QAction::triggered, this, &frmCoworker::cmdPrint_Click);
     connect(mnuBack, &QAction::triggered, this, &frmCoworker::cmdBack_Click);
     connect(mnuExit, &QAction::triggered, this, &frmCoworker::cmdExit_Click);
-    connect(mnuOnline, &QAction::triggered, this, [&platform] { modHelp::OpenHelpPage(platform); });
-    connect(mnuVisit, &QAction::triggered, this, [&platform] { modHelp::OpenHomePage(platform); });
-    connect(mnuUpdate, &QAction::triggered, this, [&platform] { modHelp::OpenDownloadPage(platform); });
     connect(mnuAbout, &QAction::triggered, this, &frmCoworker::mnuAbout_Click);
-    connect(mnuDonate, &QAction::triggered, this, [&platform] { modHelp::OpenDonatePage(platform); });
-    connect(mnuMakeMoney, &QAction::triggered, this, [&platform] { modHelp::OpenFullBrandPage(platform); });
 
     client = WindowHabits::AddClientArea(this, menuBar, 9795, 7515);
 
@@ -228,11 +201,11 @@ frmCoworker::frmCoworker(Application& app, QWidget* parent)
     lblFullBrand = band.lblFullBrand;
     lblCobrand->raise();
 
-    cmdPrint = AddButton(client, "cmdPrint", "&Print");
+    cmdPrint = WindowHabits::AddButton(client, "cmdPrint", "&Print");
     Look::Place(cmdPrint, 6650, 6840, 1005, 345);
-    cmdExit = AddButton(client, "cmdExit", "E&xit");
+    cmdExit = WindowHabits::AddButton(client, "cmdExit", "E&xit");
     Look::Place(cmdExit, 7700, 6840, 1005, 345);
-    cmdBack = AddButton(client, "cmdBack", "&Back");
+    cmdBack = WindowHabits::AddButton(client, "cmdBack", "&Back");
     Look::Place(cmdBack, 8765, 6840, 1005, 345);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCoworker::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmCoworker::cmdExit_Click);
@@ -320,9 +293,7 @@ void frmCoworker::cmdExit_Click()
 
 void frmCoworker::mnuAbout_Click()
 {
-    QPointer<frmAbout> about = new frmAbout(m_app.platform(), this);
-    about->exec();
-    delete about;
+    WindowHabits::ShowAbout(m_app.platform(), this);
 }
 
 void frmCoworker::closeEvent(QCloseEvent* event)

@@ -29,6 +29,9 @@ LinkLabel* AddForumLabel(QWidget* window, platform::Platform& platform, Rect whe
 {
     LinkLabel* label = MakeLink(window, ForumCaption(finalFullStop), "Label14");
     Look::Place(label, where.left, where.top, where.width, where.height);
+    // The caption carries the whole site address; keep its last words in view.
+    label->setFont(Look::FittedFont(label->font(), label->contentsRect(),
+                                    static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text()));
     QObject::connect(label, &LinkLabel::clicked, label, [&platform] { modHelp::OpenHomePage(platform); });
     return label;
 }
