@@ -21,17 +21,6 @@ QString Page(std::string_view key)
     return QString::fromStdString(modHelp::PageUrl(key));
 }
 
-// Runs the step once the about window is up as the active modal window.
-void WhenModal(std::function<void(QWidget*)> step)
-{
-    QTimer::singleShot(0, [step = std::move(step)] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            step(modal);
-        else
-            WhenModal(step);
-    });
-}
-
 class AboutWindow : public GuiTest {
 protected:
     // The base's clean-up deletes every top-level window left over, so the
@@ -52,7 +41,7 @@ class ClosingKeys : public AboutWindow, public testing::WithParamInterface<Closi
 
 TEST_P(ClosingKeys, CloseTheWindow)
 {
-    WhenModal([this](QWidget* modal) {
+    whenModal([this](QWidget* modal) {
         EXPECT_EQ(modal, &about);
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
         switch (GetParam()) {
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClosingKeys,
 TEST_F(AboutWindow, LinksOpenTheirPagesAndLeaveTheWindowOpenAndModal)
 {
     bool stillModal = false;
-    WhenModal([&](QWidget*) {
+    whenModal([&](QWidget*) {
         QTest::mouseClick(about.lblHomePage, Qt::LeftButton);
         QTest::mouseClick(about.lblCoBrand, Qt::LeftButton);
         stillModal = about.isVisible() && QApplication::activeModalWidget() == &about;

@@ -1,4 +1,4 @@
-#include "support/GuiTest.h"
+#include "report_fixture.h"
 
 #include "app/Application.h"
 #include "report/frmSave.h"
@@ -46,30 +46,8 @@ void Release(QTextEdit* box, int position, Qt::MouseButton button = Qt::LeftButt
     QTest::mouseRelease(box->viewport(), button, {}, PointOfCharacter(box, position));
 }
 
-class ReportLinks : public GuiTest {
+class ReportLinks : public ReportFixture {
 protected:
-    void SetUp() override
-    {
-        app->reading().user = {"Ann", "12", "March", "1980"};
-        app->reading().coworker = {"Bob", "1", "May", "2001"};
-        FillResultsWindow(results, "Aries", "Taurus");
-    }
-
-    void TearDown() override
-    {
-        report.reset();
-        app.reset();
-        GuiTest::TearDown();
-    }
-
-    frmSave& open()
-    {
-        report = std::make_unique<frmSave>(*app, results, &results);
-        report->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(report.get()));
-        return *report;
-    }
-
     // Position of the n-th footer's address (from 0).
     int footerAddress(int n) const
     {
@@ -80,10 +58,6 @@ protected:
         EXPECT_GE(pos, 0);
         return pos + 20;
     }
-
-    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
-    frmCoworker& results = app->resultsWindowInstance();
-    std::unique_ptr<frmSave> report;
 };
 
 class FooterLinks : public ReportLinks, public testing::WithParamInterface<int> {};

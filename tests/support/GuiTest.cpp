@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 void GuiTest::flushDeletes()
@@ -19,6 +20,16 @@ int GuiTest::visibleTopLevelWindows()
             ++count;
     }
     return count;
+}
+
+void GuiTest::whenModal(std::function<void(QWidget*)> step)
+{
+    QTimer::singleShot(0, [step = std::move(step)] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            step(modal);
+        else
+            whenModal(step);
+    });
 }
 
 void GuiTest::TearDown()
