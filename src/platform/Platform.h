@@ -16,7 +16,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // How a common file dialog is set up.
-struct FileDialogSpec {
+struct FileDialogSetup {
     QString title;
     QStringList nameFilters;   // Qt filter strings, e.g. "Corvalen (*.cwc)"
     QString defaultSuffix;     // appended when the user types a name without one
@@ -45,8 +45,8 @@ public:
     virtual bool openUrl(const QString& url) = 0;
 
     // Return the chosen full path, or an empty text when the user cancels.
-    virtual QString getSaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
-    virtual QString getOpenFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const FileDialogSetup& setup) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const FileDialogSetup& setup) = 0;
 
     // Prints the whole document on the default printer without asking;
     // false when there is no printer or printing failed.

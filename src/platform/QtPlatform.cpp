@@ -30,14 +30,14 @@ QString applicationName()
     return name.isEmpty() ? QString::fromUtf8(ProgramInfo::kTitle) : name;
 }
 
-QString runFileDialog(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, spec.title);
+    QFileDialog dialog(parent, setup.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(spec.nameFilters);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setNameFilters(setup.nameFilters);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -86,14 +86,14 @@ bool QtPlatform::openUrl(const QString& url)
     return QDesktopServices::openUrl(parsed);
 }
 
-QString QtPlatform::getSaveFileName(QWidget* parent, const FileDialogSpec& spec)
+QString QtPlatform::getSaveFileName(QWidget* parent, const FileDialogSetup& setup)
 {
-    return runFileDialog(parent, spec, QFileDialog::AcceptSave);
+    return runFileDialog(parent, setup, QFileDialog::AcceptSave);
 }
 
-QString QtPlatform::getOpenFileName(QWidget* parent, const FileDialogSpec& spec)
+QString QtPlatform::getOpenFileName(QWidget* parent, const FileDialogSetup& setup)
 {
-    return runFileDialog(parent, spec, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, setup, QFileDialog::AcceptOpen);
 }
 
 bool QtPlatform::printDocument(const QTextDocument& document)

@@ -23,8 +23,8 @@ public:
 
     Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
     bool openUrl(const QString& url) override;
-    QString getSaveFileName(QWidget* parent, const FileDialogSpec& spec) override;
-    QString getOpenFileName(QWidget* parent, const FileDialogSpec& spec) override;
+    QString getSaveFileName(QWidget* parent, const FileDialogSetup& setup) override;
+    QString getOpenFileName(QWidget* parent, const FileDialogSetup& setup) override;
     bool printDocument(const QTextDocument& document) override;
     void clearOwnClipboard() override;
     SettingsStore& settings() override;

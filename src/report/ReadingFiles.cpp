@@ -81,12 +81,12 @@ void SaveReading(Application& app, QWidget* parent)
         return;
     }
 
-    platform::FileDialogSpec spec;
-    spec.title = QString::fromUtf8(kSaveTitle);
-    spec.nameFilters = {QStringLiteral("Rich Text Format (*.cwc)")};
-    spec.defaultSuffix = QStringLiteral("cwc");
-    spec.confirmOverwrite = true;
-    const QString path = platform.getSaveFileName(parent, spec);
+    platform::FileDialogSetup setup;
+    setup.title = QString::fromUtf8(kSaveTitle);
+    setup.nameFilters = {QStringLiteral("Rich Text Format (*.cwc)")};
+    setup.defaultSuffix = QStringLiteral("cwc");
+    setup.confirmOverwrite = true;
+    const QString path = platform.getSaveFileName(parent, setup);
     if (path.isEmpty())
         return;
 
@@ -97,12 +97,12 @@ void SaveReading(Application& app, QWidget* parent)
 void OpenReading(Application& app, frmMain& window)
 {
     platform::Platform& platform = app.platform();
-    platform::FileDialogSpec spec;
-    spec.title = QString::fromUtf8(kOpenTitle);
-    spec.nameFilters = {QStringLiteral("Corvalen (*.cwc)")};
-    spec.defaultSuffix = QStringLiteral("cwc");
-    spec.fileMustExist = true;
-    const QString path = platform.getOpenFileName(&window, spec);
+    platform::FileDialogSetup setup;
+    setup.title = QString::fromUtf8(kOpenTitle);
+    setup.nameFilters = {QStringLiteral("Corvalen (*.cwc)")};
+    setup.defaultSuffix = QStringLiteral("cwc");
+    setup.fileMustExist = true;
+    const QString path = platform.getOpenFileName(&window, setup);
     if (path.isEmpty())
         return;
     if (!ReadingFileFormat::HasReadingExtension(path.toStdString())) {

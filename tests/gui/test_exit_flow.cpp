@@ -46,13 +46,13 @@ public:
         return m_inner.messageBox(parent, text, icon, buttons);
     }
     bool openUrl(const QString& url) override { return m_inner.openUrl(url); }
-    QString getSaveFileName(QWidget* parent, const platform::FileDialogSpec& spec) override
+    QString getSaveFileName(QWidget* parent, const platform::FileDialogSetup& setup) override
     {
-        return m_inner.getSaveFileName(parent, spec);
+        return m_inner.getSaveFileName(parent, setup);
     }
-    QString getOpenFileName(QWidget* parent, const platform::FileDialogSpec& spec) override
+    QString getOpenFileName(QWidget* parent, const platform::FileDialogSetup& setup) override
     {
-        return m_inner.getOpenFileName(parent, spec);
+        return m_inner.getOpenFileName(parent, setup);
     }
     bool printDocument(const QTextDocument& document) override { return m_inner.printDocument(document); }
     void clearOwnClipboard() override { m_inner.clearOwnClipboard(); }

@@ -134,11 +134,11 @@ TEST_F(ReadingFilesTest, SaveAsksWithTheDesignedDialogAndWritesEightEncodedLines
     ASSERT_EQ(platform.dialogs.size(), 1u);
     const auto& dialog = platform.dialogs.front();
     EXPECT_TRUE(dialog.save);
-    EXPECT_EQ(dialog.spec.title, "Save Your Coworker Compatibility Result ....");
-    EXPECT_EQ(dialog.spec.nameFilters, QStringList{"Rich Text Format (*.cwc)"});
-    EXPECT_EQ(dialog.spec.defaultSuffix, "cwc");
-    EXPECT_TRUE(dialog.spec.confirmOverwrite);
-    EXPECT_FALSE(dialog.spec.fileMustExist);
+    EXPECT_EQ(dialog.setup.title, "Save Your Coworker Compatibility Result ....");
+    EXPECT_EQ(dialog.setup.nameFilters, QStringList{"Rich Text Format (*.cwc)"});
+    EXPECT_EQ(dialog.setup.defaultSuffix, "cwc");
+    EXPECT_TRUE(dialog.setup.confirmOverwrite);
+    EXPECT_FALSE(dialog.setup.fileMustExist);
 
     const QByteArray bytes = ReadAll(path("mine.cwc"));
     EXPECT_EQ(bytes, FileOf(kUser, kCoworker));
@@ -336,11 +336,11 @@ TEST_F(ReadingFilesTest, OpenAsksWithTheDesignedDialog)
     ASSERT_EQ(platform.dialogs.size(), 1u);
     const auto& dialog = platform.dialogs.front();
     EXPECT_FALSE(dialog.save);
-    EXPECT_EQ(dialog.spec.title, "Select the source file");
-    EXPECT_EQ(dialog.spec.nameFilters, QStringList{"Corvalen (*.cwc)"});
-    EXPECT_EQ(dialog.spec.defaultSuffix, "cwc");
-    EXPECT_TRUE(dialog.spec.fileMustExist);
-    EXPECT_FALSE(dialog.spec.confirmOverwrite);
+    EXPECT_EQ(dialog.setup.title, "Select the source file");
+    EXPECT_EQ(dialog.setup.nameFilters, QStringList{"Corvalen (*.cwc)"});
+    EXPECT_EQ(dialog.setup.defaultSuffix, "cwc");
+    EXPECT_TRUE(dialog.setup.fileMustExist);
+    EXPECT_FALSE(dialog.setup.confirmOverwrite);
     // Cancelled: nothing else happens.
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(window.isVisible());

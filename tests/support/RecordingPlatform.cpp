@@ -38,9 +38,9 @@ bool RecordingPlatform::openUrl(const QString& url)
     return urlOpens;
 }
 
-QString RecordingPlatform::getSaveFileName(QWidget*, const platform::FileDialogSpec& spec)
+QString RecordingPlatform::getSaveFileName(QWidget*, const platform::FileDialogSetup& setup)
 {
-    dialogs.push_back({true, spec});
+    dialogs.push_back({true, setup});
     if (fileNames.empty())
         return {};
     const QString name = fileNames.front();
@@ -48,9 +48,9 @@ QString RecordingPlatform::getSaveFileName(QWidget*, const platform::FileDialogS
     return name;
 }
 
-QString RecordingPlatform::getOpenFileName(QWidget*, const platform::FileDialogSpec& spec)
+QString RecordingPlatform::getOpenFileName(QWidget*, const platform::FileDialogSetup& setup)
 {
-    dialogs.push_back({false, spec});
+    dialogs.push_back({false, setup});
     if (fileNames.empty())
         return {};
     const QString name = fileNames.front();

@@ -32,14 +32,14 @@ public:
     };
     struct Dialog {
         bool save;
-        platform::FileDialogSpec spec;
+        platform::FileDialogSetup setup;
     };
 
     platform::Answer messageBox(QWidget* parent, const QString& text, platform::Icon icon,
                                 platform::Buttons buttons) override;
     bool openUrl(const QString& url) override;
-    QString getSaveFileName(QWidget* parent, const platform::FileDialogSpec& spec) override;
-    QString getOpenFileName(QWidget* parent, const platform::FileDialogSpec& spec) override;
+    QString getSaveFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
+    QString getOpenFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
     bool printDocument(const QTextDocument& document) override;
     void clearOwnClipboard() override;
     platform::SettingsStore& settings() override { return store; }
