@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -121,6 +122,11 @@ struct SentenceCase {
     const char* sentence;
 };
 
+void PrintTo(const SentenceCase& c, std::ostream* os)
+{
+    *os << c.sign << " " << c.trait;
+}
+
 class TraitSentenceTest : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(TraitSentenceTest, PicksTheSentenceOfTheSignsLevel)
@@ -146,7 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Pisces", "Planning", "You are not very good with planning."},
         SentenceCase{"Gemini", "Energy Level", "You have a very high energy level."},
         SentenceCase{"Libra", "Friendliness", "You get along well with people."},
-        SentenceCase{"Scorpio", "Friendliness", "You may not get along well with people."}));
+        SentenceCase{"Scorpio", "Friendliness", "You may not get along well with people."}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.sign) + "_" + info.param.trait;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST(TraitSentences, EveryTraitHasThreeDistinctSentences)
 {
