@@ -1,6 +1,7 @@
 #include "app/WindowHabits.h"
 
 #include "app/Look.h"
+#include "app/ProgramInfo.h"
 #include "web/frmAbout.h"
 #include "web/modHelp.h"
 
@@ -99,6 +100,27 @@ void UseSystemColours(QWidget* widget)
 void GiveAccessKeyToButton(QMenuBar* menuBar, QPushButton* button)
 {
     new AccessKeyToButton(menuBar, button);
+}
+
+void SetUpReadingWindow(QWidget* window, const char* name, const QColor& background)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QLatin1String(name));
+    FixedSingleBorder(window);
+    window->setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
+    window->setWindowIcon(Look::ProgramIcon());
+    window->setFont(Look::Verdana(8.25));
+    Look::SetBackground(window, background);
+}
+
+QMenuBar* AddMenuBar(QWidget* window, QMenu*& fileMenu)
+{
+    auto* menuBar = new QMenuBar(window);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    UseSystemColours(menuBar);
+    fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    return menuBar;
 }
 
 QAction* AddAction(QWidget* menu, const char* name, const char* caption)

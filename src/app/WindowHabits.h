@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QColor;
 class QObject;
 class QMenu;
 class QMenuBar;
@@ -29,6 +30,14 @@ void UseSystemColours(QWidget* widget);
 // A menu-bar entry claims its Alt+letter even while disabled; when a button of
 // the same window carries the same access key, the key presses the button.
 void GiveAccessKeyToButton(QMenuBar* menuBar, QPushButton* button);
+
+// What the main and results windows share as classic forms: deleted when
+// closed, a fixed single border, the program's caption, icon and font, and the
+// given background.
+void SetUpReadingWindow(QWidget* window, const char* name, const QColor& background);
+
+// The window's menu bar, in the desktop's colours, with its "&File" menu.
+QMenuBar* AddMenuBar(QWidget* window, QMenu*& fileMenu);
 
 // A menu entry or menu-bar item with its object name.
 QAction* AddAction(QWidget* menu, const char* name, const char* caption);

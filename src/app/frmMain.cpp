@@ -4,7 +4,6 @@
 #include "app/CompatibilityAction.h"
 #include "app/LinkLabel.h"
 #include "app/Look.h"
-#include "app/ProgramInfo.h"
 #include "app/WindowHabits.h"
 #include "platform/Platform.h"
 #include "report/ReadingFiles.h"
@@ -114,20 +113,10 @@ frmMain::frmMain(Application& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmMain"));
-    WindowHabits::FixedSingleBorder(this);
-    setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
-    setWindowIcon(Look::ProgramIcon());
-    setFont(Look::Verdana(8.25));
-    Look::SetBackground(this, Look::Colour::DarkBrown);
+    WindowHabits::SetUpReadingWindow(this, "frmMain", Look::Colour::DarkBrown);
     platform::Platform& platform = m_app.platform();
 
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    WindowHabits::UseSystemColours(menuBar);
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    menuBar = WindowHabits::AddMenuBar(this, mnuFile);
     mnuExit = WindowHabits::AddAction(mnuFile, "mnuExit", "E&xit");
     const WindowHabits::PublisherMenus menus =
         WindowHabits::AddPublisherMenus(menuBar, this, platform, "mnuSep1", "mnuSep2");

@@ -3,7 +3,6 @@
 #include "app/Application.h"
 #include "app/LinkLabel.h"
 #include "app/Look.h"
-#include "app/ProgramInfo.h"
 #include "app/WindowHabits.h"
 #include "reading/modCoworkerCompatibility.h"
 #include "report/frmSave.h"
@@ -92,20 +91,10 @@ frmCoworker::frmCoworker(Application& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmCoworker"));
-    WindowHabits::FixedSingleBorder(this);
-    setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
-    setWindowIcon(Look::ProgramIcon());
-    setFont(Look::Verdana(8.25));
-    Look::SetBackground(this, Look::Colour::DarkRed);
+    WindowHabits::SetUpReadingWindow(this, "frmCoworker", Look::Colour::DarkRed);
     platform::Platform& platform = m_app.platform();
 
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    WindowHabits::UseSystemColours(menuBar);
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    menuBar = WindowHabits::AddMenuBar(this, mnuFile);
     mnuPrint = WindowHabits::AddAction(mnuFile, "mnuPrint", "&Print");
     mnuBack = WindowHabits::AddAction(mnuFile, "mnuBack", "&Back");
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
