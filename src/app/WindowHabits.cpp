@@ -140,10 +140,9 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption)
     return button;
 }
 
-PublisherMenus AddPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform,
-                                 const char* firstSeparator, const char* secondSeparator)
+void AddPublisherMenus(PublisherMenus& menus, QMenuBar* menuBar, QObject* window, platform::Platform& platform,
+                       const char* firstSeparator, const char* secondSeparator)
 {
-    PublisherMenus menus;
     menus.mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
     menus.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     menus.mnuOnline = AddAction(menus.mnuHelp, "mnuOnline", "&Online Help");
@@ -163,7 +162,6 @@ PublisherMenus AddPublisherMenus(QMenuBar* menuBar, QObject* window, platform::P
     QObject::connect(menus.mnuDonate, &QAction::triggered, window, [&platform] { modHelp::OpenDonatePage(platform); });
     QObject::connect(menus.mnuMakeMoney, &QAction::triggered, window,
                      [&platform] { modHelp::OpenFullBrandPage(platform); });
-    return menus;
 }
 
 void ShowAbout(platform::Platform& platform, QWidget* parent)

@@ -48,7 +48,8 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption);
 
 // The "&Help" menu and the "&Donate" and "Make Money &Online" items that the
 // main and results windows share, wired to their publisher pages; the window
-// connects "&About Software" itself.
+// connects "&About Software" itself. The windows carry these entries as a base,
+// so they are filled in place.
 struct PublisherMenus {
     QMenu* mnuHelp = nullptr;
     QAction* mnuOnline = nullptr;
@@ -58,8 +59,8 @@ struct PublisherMenus {
     QAction* mnuDonate = nullptr;
     QAction* mnuMakeMoney = nullptr;
 };
-PublisherMenus AddPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform,
-                                 const char* firstSeparator, const char* secondSeparator);
+void AddPublisherMenus(PublisherMenus& menus, QMenuBar* menuBar, QObject* window, platform::Platform& platform,
+                       const char* firstSeparator, const char* secondSeparator);
 
 // Shows the about window modally over `parent` and waits for it to close.
 void ShowAbout(platform::Platform& platform, QWidget* parent);

@@ -118,15 +118,7 @@ frmMain::frmMain(Application& app, QWidget* parent)
 
     menuBar = WindowHabits::AddMenuBar(this, mnuFile);
     mnuExit = WindowHabits::AddAction(mnuFile, "mnuExit", "E&xit");
-    const WindowHabits::PublisherMenus menus =
-        WindowHabits::AddPublisherMenus(menuBar, this, platform, "mnuSep1", "mnuSep2");
-    mnuHelp = menus.mnuHelp;
-    mnuOnline = menus.mnuOnline;
-    mnuVisit = menus.mnuVisit;
-    mnuUpdate = menus.mnuUpdate;
-    mnuAbout = menus.mnuAbout;
-    mnuDonate = menus.mnuDonate;
-    mnuMakeMoney = menus.mnuMakeMoney;
+    WindowHabits::AddPublisherMenus(*this, menuBar, this, platform, "mnuSep1", "mnuSep2");
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);

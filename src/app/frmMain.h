@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowHabits.h"
+
 #include <QWidget>
 
 class Application;
@@ -15,7 +17,9 @@ class QMenuBar;
 class QPushButton;
 
 // The main input window: two people's names and birth dates.
-class frmMain : public QWidget {
+// The Help menu, Donate and Make Money entries (mnuHelp ... mnuMakeMoney) come
+// from WindowHabits::PublisherMenus.
+class frmMain : public QWidget, public WindowHabits::PublisherMenus {
     Q_OBJECT
 public:
     explicit frmMain(Application& app, QWidget* parent = nullptr);
@@ -31,13 +35,6 @@ public:
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuOnline = nullptr;
-    QAction* mnuVisit = nullptr;
-    QAction* mnuUpdate = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuDonate = nullptr;
-    QAction* mnuMakeMoney = nullptr;
     // The client area below the menu bar; control positions are relative to it.
     QWidget* client = nullptr;
     LinkLabel* Label14 = nullptr;

@@ -99,15 +99,7 @@ frmCoworker::frmCoworker(Application& app, QWidget* parent)
     mnuBack = WindowHabits::AddAction(mnuFile, "mnuBack", "&Back");
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuExit = WindowHabits::AddAction(mnuFile, "mnuExit", "E&xit");
-    const WindowHabits::PublisherMenus menus =
-        WindowHabits::AddPublisherMenus(menuBar, this, platform, "mnuHelpSep1", "mnuHelpSep2");
-    mnuHelp = menus.mnuHelp;
-    mnuOnline = menus.mnuOnline;
-    mnuVisit = menus.mnuVisit;
-    mnuUpdate = menus.mnuUpdate;
-    mnuAbout = menus.mnuAbout;
-    mnuDonate = menus.mnuDonate;
-    mnuMakeMoney = menus.mnuMakeMoney;
+    WindowHabits::AddPublisherMenus(*this, menuBar, this, platform, "mnuHelpSep1", "mnuHelpSep2");
 
     connect(mnuPrint, &QAction::triggered, this, &frmCoworker::cmdPrint_Click);
     connect(mnuBack, &QAction::triggered, this, &frmCoworker::cmdBack_Click);

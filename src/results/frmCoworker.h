@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowHabits.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,7 +17,9 @@ class QPushButton;
 class QTabBar;
 
 // The three-tab results window in which a reading is read.
-class frmCoworker : public QWidget {
+// The Help menu, Donate and Make Money entries (mnuHelp ... mnuMakeMoney) come
+// from WindowHabits::PublisherMenus.
+class frmCoworker : public QWidget, public WindowHabits::PublisherMenus {
     Q_OBJECT
 public:
     explicit frmCoworker(Application& app, QWidget* parent = nullptr);
@@ -48,13 +52,6 @@ public:
     QAction* mnuPrint = nullptr;
     QAction* mnuBack = nullptr;
     QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuOnline = nullptr;
-    QAction* mnuVisit = nullptr;
-    QAction* mnuUpdate = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuDonate = nullptr;
-    QAction* mnuMakeMoney = nullptr;
     // The client area below the menu bar; control positions are relative to it.
     QWidget* client = nullptr;
     LinkLabel* Label14 = nullptr;
