@@ -1,70 +1,77 @@
 #pragma once
 
-#include "reading/Reading.h"
+#include "core/reading/Reading.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 
-class frmMain;
-class frmCoworker;
-class frmNagScreen2;
+class ExitWindow;
+class MainWindow;
+class QWidget;
+class ResultsWindow;
 
 namespace platform {
 class Platform;
 }
 
-// The program-wide state and the procedures that start and end the program:
-// the current Reading, the windows of the reading flow and the exit sequence.
-class Application {
+// Owns the flow between the windows: start-up, the current reading, the
+// hand-overs between the main and results windows, the modal windows they
+// ask for, the exit window and quitting. Windows only say what the user asked
+// for; this object decides what opens and closes.
+class Application : public QObject {
+    Q_OBJECT
 public:
-    explicit Application(platform::Platform& platform);
-    ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
-
-    platform::Platform& platform() { return m_platform; }
-    Reading& reading() { return m_reading; }
+    explicit Application(platform::Platform& platform, QObject* parent = nullptr);
+    ~Application() override;
 
     // Refuses a second copy, seeds the random source, runs the update reminder,
-    // shows the main window and draws its banner. Returns false when the program
-    // has already ended (another copy was running).
-    bool StartApplication();
+    // shows the main window and draws its banner. Returns false when the
+    // program has already ended (another copy was running).
+    bool start();
 
-    // Closes every open window once, in opening order, then ends the event loop.
-    // Re-entry only lets the first call finish.
-    void QuitApplication();
     bool hasQuit() const { return m_quit; }
-
-    // Shows the exit window; when it cannot be opened, ends the program.
-    void RunExitSequence();
-
-    frmMain* mainWindow() const;
-    frmCoworker* resultsWindow() const;
-    frmNagScreen2* exitWindow() const;
-
-    // Creates a freshly loaded main window and shows it.
-    frmMain& showMainWindow();
-    // The results window, created (not shown) when none exists.
-    frmCoworker& resultsWindowInstance();
-
-    // Every window of the program registers here so QuitApplication can close
-    // it; windows that close during the quit do not start the exit sequence.
-    void trackWindow(QWidget* window);
     bool isQuitting() const { return m_quitting; }
 
-    // The last banner draw at start-up, 1 to 7 (0 before any draw).
-    std::int16_t intCoBrandRandomNumber = 0;
+    // The current reading: overwritten by each reading that passes its
+    // checks, never cleared.
+    const Reading& reading() const { return m_reading; }
+    // The start-up banner draw, 1 to 7 (0 before any draw).
+    std::int16_t bannerDraw() const { return m_bannerDraw; }
+
+    MainWindow* mainWindow() const;
+    ResultsWindow* resultsWindow() const;
+    ExitWindow* exitWindow() const;
+
+public slots:
+    // Closes every open window once, in opening order, then ends the event
+    // loop. Re-entry only lets the first call finish.
+    void quit();
+    // Shows the exit window; when it cannot be opened, ends the program.
+    void showExitWindow();
+    // A freshly loaded main window, shown.
+    MainWindow* showMainWindow();
 
 private:
+    void drawBanner();
+    void showCompatibility(MainWindow* from, const PersonDetails& user, const PersonDetails& coworker);
+    void openSavedReading(MainWindow* into);
+    void goBack(ResultsWindow* from);
+    void showReport(ResultsWindow* over);
+    void showAbout(QWidget* over);
+    ResultsWindow* resultsWindowInstance();
+    // Every window registers here so quit() can close it.
+    void track(QWidget* window);
+
     platform::Platform& m_platform;
     Reading m_reading;
-    QPointer<frmMain> m_main;
-    QPointer<frmCoworker> m_results;
-    QPointer<frmNagScreen2> m_exit;
+    QPointer<MainWindow> m_main;
+    QPointer<ResultsWindow> m_results;
+    QPointer<ExitWindow> m_exit;
     QList<QPointer<QWidget>> m_windows;
+    std::int16_t m_bannerDraw = 0;
     bool m_quitting = false;
     bool m_quit = false;
 };

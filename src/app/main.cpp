@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -7,13 +7,13 @@
 int main(int argc, char* argv[])
 {
     QApplication qtApp(argc, argv);
-    // The program ends only through QuitApplication, never because the last
-    // window happened to close (a message box during start-up, for instance).
+    // The program ends only through Application::quit(), never because the
+    // last window happened to close (a message box during start-up, say).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::QtPlatform platform;
+    platform::QtPlatform platform(QString::fromUtf8(ProgramInfo::kTitle));
     Application app(platform);
-    if (!app.StartApplication() || app.hasQuit())
+    if (!app.start() || app.hasQuit())
         return 0;
     return QApplication::exec();
 }

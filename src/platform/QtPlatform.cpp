@@ -1,7 +1,5 @@
 #include "platform/QtPlatform.h"
 
-#include "app/ProgramInfo.h"
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -24,10 +22,10 @@ namespace platform {
 namespace {
 
 // The settings are kept under the executable's own name, as shipped "Corvalen".
-QString applicationName()
+QString applicationName(const QString& fallback)
 {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return name.isEmpty() ? QString::fromUtf8(ProgramInfo::kTitle) : name;
+    return name.isEmpty() ? fallback : name;
 }
 
 QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptMode mode)
@@ -46,16 +44,23 @@ QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog
 
 } // namespace
 
+QtSettingsStore::QtSettingsStore(const QString& fallbackName)
+    : m_fallbackName(fallbackName)
+{
+}
+
 QString QtSettingsStore::value(const QString& section, const QString& key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationName(), applicationName());
+    const QString name = applicationName(m_fallbackName);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, name, name);
     settings.beginGroup(section);
     return settings.value(key, QString()).toString();
 }
 
 bool QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationName(), applicationName());
+    const QString name = applicationName(m_fallbackName);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, name, name);
     settings.beginGroup(section);
     settings.setValue(key, value);
     settings.endGroup();
@@ -63,13 +68,18 @@ bool QtSettingsStore::setValue(const QString& section, const QString& key, const
     return settings.status() == QSettings::NoError;
 }
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform(const QString& title)
+    : m_title(title)
+    , m_settings(title)
+{
+}
+
 QtPlatform::~QtPlatform() = default;
 
 Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
 {
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromUtf8(ProgramInfo::kTitle), text,
+                    m_title, text,
                     buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
@@ -120,12 +130,12 @@ SettingsStore& QtPlatform::settings()
     return m_settings;
 }
 
-QString QtPlatform::instanceLockPath()
+QString QtPlatform::instanceLockPath() const
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return folder + QLatin1Char('/') + applicationName() + QStringLiteral(".lock");
+    return folder + QLatin1Char('/') + applicationName(m_title) + QStringLiteral(".lock");
 }
 
 bool QtPlatform::tryLockInstance()

@@ -10,15 +10,22 @@ namespace platform {
 
 class QtSettingsStore final : public SettingsStore {
 public:
+    explicit QtSettingsStore(const QString& fallbackName);
+
     QString value(const QString& section, const QString& key) override;
     bool setValue(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    QString m_fallbackName;
 };
 
 // The real platform: Qt's message boxes, desktop services, file dialogs,
 // printer, clipboard, QSettings and QLockFile.
 class QtPlatform final : public Platform {
 public:
-    QtPlatform();
+    // The title captions every message box; settings and the instance lock go
+    // under the executable's name, or the title when that is unknown.
+    explicit QtPlatform(const QString& title);
     ~QtPlatform() override;
 
     Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
@@ -34,9 +41,10 @@ public:
     QDate today() override;
 
     // Where the instance lock lives: the per-user runtime folder.
-    static QString instanceLockPath();
+    QString instanceLockPath() const;
 
 private:
+    QString m_title;
     QtSettingsStore m_settings;
     std::unique_ptr<QLockFile> m_lock;
     std::mt19937 m_random;

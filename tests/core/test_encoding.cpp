@@ -1,12 +1,12 @@
-#include "web/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using modHelp::DecodeText;
-using modHelp::EncodeText;
-using modHelp::kEncodingOffset;
+using TextEncoding::decodeText;
+using TextEncoding::encodeText;
+using TextEncoding::kEncodingOffset;
 
 namespace {
 
@@ -20,12 +20,12 @@ std::string AllPrintableWindows1252()
             continue;
         bytes += static_cast<char>(byte);
     }
-    return modHelp::Utf8FromWindows1252(bytes);
+    return TextEncoding::utf8FromWindows1252(bytes);
 }
 
 std::string Bytes(const std::string& encoded)
 {
-    const auto bytes = modHelp::Windows1252FromUtf8(encoded);
+    const auto bytes = TextEncoding::windows1252FromUtf8(encoded);
     EXPECT_TRUE(bytes.has_value()) << "an encoded text is always Windows-1252";
     return bytes.value_or(std::string());
 }
@@ -34,8 +34,8 @@ std::string Bytes(const std::string& encoded)
 
 TEST(TextEncoding, EmptyTextStaysEmpty)
 {
-    EXPECT_EQ(EncodeText(""), "");
-    EXPECT_EQ(DecodeText(""), "");
+    EXPECT_EQ(encodeText(""), "");
+    EXPECT_EQ(decodeText(""), "");
 }
 
 TEST(TextEncoding, OffsetLiesInItsBounds)
@@ -46,30 +46,30 @@ TEST(TextEncoding, OffsetLiesInItsBounds)
 
 TEST(TextEncoding, EveryPrintableCharacterComesBackAlone)
 {
-    const std::string all = modHelp::Windows1252FromUtf8(AllPrintableWindows1252()).value();
+    const std::string all = TextEncoding::windows1252FromUtf8(AllPrintableWindows1252()).value();
     ASSERT_EQ(all.size(), 218u);
     for (const char byte : all) {
-        const std::string text = modHelp::Utf8FromWindows1252(std::string(1, byte));
-        const std::string encoded = EncodeText(text);
+        const std::string text = TextEncoding::utf8FromWindows1252(std::string(1, byte));
+        const std::string encoded = encodeText(text);
         const std::string encodedBytes = Bytes(encoded);
         ASSERT_EQ(encodedBytes.size(), 1u) << "byte " << int(static_cast<unsigned char>(byte));
         EXPECT_GE(static_cast<unsigned char>(encodedBytes[0]), kEncodingOffset);
-        EXPECT_EQ(DecodeText(encoded), text) << "byte " << int(static_cast<unsigned char>(byte));
+        EXPECT_EQ(decodeText(encoded), text) << "byte " << int(static_cast<unsigned char>(byte));
     }
 }
 
 TEST(TextEncoding, AllPrintableCharactersRoundTripInOrder)
 {
     const std::string all = AllPrintableWindows1252();
-    const std::string encoded = EncodeText(all);
+    const std::string encoded = encodeText(all);
     EXPECT_EQ(Bytes(encoded).size(), 218u);
     EXPECT_NE(encoded, all);
-    EXPECT_EQ(DecodeText(encoded), all);
+    EXPECT_EQ(decodeText(encoded), all);
 }
 
 TEST(TextEncoding, NoTwoCharactersShareACode)
 {
-    const std::string encoded = Bytes(EncodeText(AllPrintableWindows1252()));
+    const std::string encoded = Bytes(encodeText(AllPrintableWindows1252()));
     std::string seen(256, '\0');
     for (const char byte : encoded) {
         const auto code = static_cast<unsigned char>(byte);
@@ -80,7 +80,7 @@ TEST(TextEncoding, NoTwoCharactersShareACode)
 
 TEST(TextEncoding, EncodedBytesHoldNoLineBreakOrControl)
 {
-    const std::string encoded = Bytes(EncodeText(AllPrintableWindows1252()));
+    const std::string encoded = Bytes(encodeText(AllPrintableWindows1252()));
     for (const char byte : encoded) {
         const auto code = static_cast<unsigned char>(byte);
         EXPECT_GE(code, kEncodingOffset);
@@ -92,9 +92,9 @@ TEST(TextEncoding, EncodedBytesHoldNoLineBreakOrControl)
 TEST(TextEncoding, ShiftsByTheOffsetAndWrapsTheTopCodes)
 {
     // 'A' moves up by the offset; the top code 0xFF wraps to 2K-1.
-    EXPECT_EQ(Bytes(EncodeText("A")), std::string(1, static_cast<char>('A' + kEncodingOffset)));
-    EXPECT_EQ(Bytes(EncodeText("\xC3\xBF")), std::string(1, static_cast<char>(2 * kEncodingOffset - 1)));
-    EXPECT_EQ(Bytes(EncodeText("\xC3\xBF")).size(), 1u);
+    EXPECT_EQ(Bytes(encodeText("A")), std::string(1, static_cast<char>('A' + kEncodingOffset)));
+    EXPECT_EQ(Bytes(encodeText("\xC3\xBF")), std::string(1, static_cast<char>(2 * kEncodingOffset - 1)));
+    EXPECT_EQ(Bytes(encodeText("\xC3\xBF")).size(), 1u);
 }
 
 struct NameCase {
@@ -107,8 +107,8 @@ class NamesRoundTrip : public testing::TestWithParam<NameCase> {};
 TEST_P(NamesRoundTrip, ComeBackWhole)
 {
     const std::string text = GetParam().text;
-    EXPECT_TRUE(modHelp::CanEncodeText(text));
-    EXPECT_EQ(DecodeText(EncodeText(text)), text);
+    EXPECT_TRUE(TextEncoding::canEncodeText(text));
+    EXPECT_EQ(decodeText(encodeText(text)), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,8 +134,8 @@ class CharactersLeftOut : public testing::TestWithParam<LossCase> {};
 TEST_P(CharactersLeftOut, EncodeKeepsTheRestInOrder)
 {
     const LossCase& c = GetParam();
-    EXPECT_EQ(modHelp::CanEncodeText(c.text), c.encodable);
-    EXPECT_EQ(DecodeText(EncodeText(c.text)), c.kept);
+    EXPECT_EQ(TextEncoding::canEncodeText(c.text), c.encodable);
+    EXPECT_EQ(decodeText(encodeText(c.text)), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,8 +153,8 @@ TEST(TextEncoding, DecodeNeverGivesAControlCharacter)
 {
     // Whatever a file or the store holds: every byte value decoded alone.
     for (int byte = 0; byte < 256; ++byte) {
-        const std::string decoded = DecodeText(modHelp::Utf8FromWindows1252(std::string(1, static_cast<char>(byte))));
-        const std::string bytes = modHelp::Windows1252FromUtf8(decoded).value_or("?");
+        const std::string decoded = decodeText(TextEncoding::utf8FromWindows1252(std::string(1, static_cast<char>(byte))));
+        const std::string bytes = TextEncoding::windows1252FromUtf8(decoded).value_or("?");
         for (const char c : bytes) {
             const auto code = static_cast<unsigned char>(c);
             EXPECT_FALSE(code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F
@@ -166,13 +166,13 @@ TEST(TextEncoding, DecodeNeverGivesAControlCharacter)
 
 TEST(Windows1252, TableFollowsTheCodePageNotLatin1)
 {
-    EXPECT_EQ(modHelp::Utf8FromWindows1252("\x80"), "\xE2\x82\xAC");     // euro sign
-    EXPECT_EQ(modHelp::Utf8FromWindows1252("\x9F"), "\xC5\xB8");         // Y with diaeresis
-    EXPECT_EQ(modHelp::Utf8FromWindows1252("\x8D"), "\xC2\x8D");         // unassigned: itself
-    EXPECT_EQ(modHelp::Utf8FromWindows1252("\xE9"), "\xC3\xA9");         // e acute
-    EXPECT_EQ(modHelp::Windows1252FromUtf8("\xE2\x84\xA2"), "\x99");     // trade mark
-    EXPECT_EQ(modHelp::Windows1252FromUtf8("\xC2\x80"), std::nullopt);   // U+0080 has no byte
-    EXPECT_EQ(modHelp::Windows1252FromUtf8("\xD0\x98"), std::nullopt);   // Cyrillic
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x80"), "\xE2\x82\xAC");     // euro sign
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x9F"), "\xC5\xB8");         // Y with diaeresis
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x8D"), "\xC2\x8D");         // unassigned: itself
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\xE9"), "\xC3\xA9");         // e acute
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xE2\x84\xA2"), "\x99");     // trade mark
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xC2\x80"), std::nullopt);   // U+0080 has no byte
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xD0\x98"), std::nullopt);   // Cyrillic
 }
 
 TEST(Windows1252, EveryByteRoundTrips)
@@ -180,5 +180,5 @@ TEST(Windows1252, EveryByteRoundTrips)
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    EXPECT_EQ(modHelp::Windows1252FromUtf8(modHelp::Utf8FromWindows1252(all)), all);
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8(TextEncoding::utf8FromWindows1252(all)), all);
 }

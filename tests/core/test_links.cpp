@@ -1,4 +1,4 @@
-#include "report/WebAddress.h"
+#include "core/report/WebAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class Openable : public testing::TestWithParam<OpenCase> {};
 
 TEST_P(Openable, OnlyPlainWebPages)
 {
-    EXPECT_EQ(WebAddress::IsOpenable(GetParam().address), GetParam().openable) << GetParam().address;
+    EXPECT_EQ(WebAddress::isOpenable(GetParam().address), GetParam().openable) << GetParam().address;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +62,7 @@ TEST_P(Finding, FindsOpenableAddresses)
 {
     const FindCase& c = GetParam();
     std::vector<std::u16string> found;
-    for (const WebAddress::Range& range : WebAddress::FindAll(c.text))
+    for (const WebAddress::Range& range : WebAddress::findAll(c.text))
         found.push_back(c.text.substr(range.start, range.length));
     EXPECT_EQ(found, c.found);
 }
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WebAddress, FindsALongAddressWhole)
 {
     const std::u16string text = u"Name: https://a.example/" + std::u16string(1500, u'a') + u" end";
-    const auto found = WebAddress::FindAll(text);
+    const auto found = WebAddress::findAll(text);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].start, 6u);
     EXPECT_EQ(found[0].length, 18u + 1500u);

@@ -1,5 +1,5 @@
-#include "reading/modCoworkerCompatibility.h"
-#include "results/ReadingPresenter.h"
+#include "core/reading/ReadingTables.h"
+#include "core/reading/ReadingPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,25 +7,11 @@
 #include <string>
 
 using namespace ReadingPresenter;
-namespace mcc = modCoworkerCompatibility;
-
-namespace {
-
-std::string_view DisplayAt(const Profile& profile, int index)
-{
-    for (const DisplayText& row : profile.display) {
-        if (row.index == index)
-            return row.text;
-    }
-    ADD_FAILURE() << "no lblDisplay(" << index << ") in this profile";
-    return {};
-}
-
-} // namespace
+namespace mcc = ReadingTables;
 
 TEST(ReadingPresenter, AriesAndTaurusLandInTheirControls)
 {
-    const Presentation shown = PresentReading("Aries", "Taurus");
+    const Presentation shown = presentReading("Aries", "Taurus");
     ASSERT_TRUE(shown.profiles[0]);
     ASSERT_TRUE(shown.profiles[1]);
     ASSERT_TRUE(shown.pair);
@@ -34,75 +20,72 @@ TEST(ReadingPresenter, AriesAndTaurusLandInTheirControls)
 
     EXPECT_EQ(user.signName, "Aries");
     EXPECT_EQ(coworker.signName, "Taurus");
-    EXPECT_EQ(user.imageItem, 1);
-    EXPECT_EQ(coworker.imageItem, 2);
+    EXPECT_EQ(user.pictureItem, 1);
+    EXPECT_EQ(coworker.pictureItem, 2);
     EXPECT_EQ(shown.pair->key, "Aries-Taurus");
-    EXPECT_EQ(shown.pair->text, mcc::PairTexts()[12 * 0 + 1]);
+    EXPECT_EQ(shown.pair->text, mcc::pairTexts()[12 * 0 + 1]);
 
-    EXPECT_EQ(DisplayAt(user, 0), mcc::CareerParagraphs[0]);
-    EXPECT_EQ(DisplayAt(user, 1), "You will be motivated only if you know it is feasible.");
-    EXPECT_EQ(DisplayAt(user, 2), "You make decisions from your heart.");
-    EXPECT_EQ(DisplayAt(user, 6), "You are highly determined.");
-    EXPECT_EQ(DisplayAt(coworker, 13), mcc::CareerParagraphs[1]);
-    EXPECT_EQ(DisplayAt(coworker, 14), "You can go to any extent to realize your dreams.");
-    EXPECT_EQ(DisplayAt(coworker, 25), "You are good at planning and organization.");
+    EXPECT_EQ(user.careerParagraph, mcc::CareerParagraphs[0]);
+    EXPECT_EQ(user.traitSentences[0], "You will be motivated only if you know it is feasible.");
+    EXPECT_EQ(user.traitSentences[1], "You make decisions from your heart.");
+    EXPECT_EQ(user.traitSentences[5], "You are highly determined.");
+    EXPECT_EQ(coworker.careerParagraph, mcc::CareerParagraphs[1]);
+    EXPECT_EQ(coworker.traitSentences[0], "You can go to any extent to realize your dreams.");
+    EXPECT_EQ(coworker.traitSentences[11], "You are good at planning and organization.");
 }
 
 TEST(ReadingPresenter, SwappedSignsSwapPagesAndKeepTheParagraph)
 {
-    const Presentation forward = PresentReading("Aries", "Taurus");
-    const Presentation swapped = PresentReading("Taurus", "Aries");
+    const Presentation forward = presentReading("Aries", "Taurus");
+    const Presentation swapped = presentReading("Taurus", "Aries");
     ASSERT_TRUE(swapped.profiles[0] && swapped.profiles[1] && swapped.pair && forward.pair);
     EXPECT_EQ(swapped.profiles[0]->signName, "Taurus");
     EXPECT_EQ(swapped.profiles[1]->signName, "Aries");
     EXPECT_EQ(swapped.pair->key, "Taurus-Aries");
     EXPECT_EQ(swapped.pair->text, forward.pair->text);
-    for (int row = 0; row < RowsPerProfile; ++row) {
-        EXPECT_EQ(swapped.profiles[0]->display[row].text, forward.profiles[1]->display[row].text) << row;
-        EXPECT_EQ(swapped.profiles[1]->display[row].text, forward.profiles[0]->display[row].text) << row;
-    }
+    EXPECT_EQ(swapped.profiles[0]->careerParagraph, forward.profiles[1]->careerParagraph);
+    EXPECT_EQ(swapped.profiles[1]->careerParagraph, forward.profiles[0]->careerParagraph);
+    EXPECT_EQ(swapped.profiles[0]->traitSentences, forward.profiles[1]->traitSentences);
+    EXPECT_EQ(swapped.profiles[1]->traitSentences, forward.profiles[0]->traitSentences);
 }
 
 TEST(ReadingPresenter, SameSignGivesIdenticalPages)
 {
-    const Presentation shown = PresentReading("Leo", "Leo");
+    const Presentation shown = presentReading("Leo", "Leo");
     ASSERT_TRUE(shown.profiles[0] && shown.profiles[1] && shown.pair);
     EXPECT_EQ(shown.pair->key, "Leo-Leo");
-    EXPECT_EQ(shown.profiles[0]->imageItem, shown.profiles[1]->imageItem);
-    for (int row = 0; row < RowsPerProfile; ++row)
-        EXPECT_EQ(shown.profiles[0]->display[row].text, shown.profiles[1]->display[row].text) << row;
+    EXPECT_EQ(shown.profiles[0]->pictureItem, shown.profiles[1]->pictureItem);
+    EXPECT_EQ(shown.profiles[0]->careerParagraph, shown.profiles[1]->careerParagraph);
+    EXPECT_EQ(shown.profiles[0]->traitSentences, shown.profiles[1]->traitSentences);
 }
 
 TEST(ReadingPresenter, PiscesIsTheLastPictureAndEachRowCarriesItsOwnTrait)
 {
-    const Presentation shown = PresentReading("Pisces", "Aries");
+    const Presentation shown = presentReading("Pisces", "Aries");
     ASSERT_TRUE(shown.profiles[0]);
-    EXPECT_EQ(shown.profiles[0]->imageItem, 12);
-    EXPECT_EQ(DisplayAt(*shown.profiles[0], 2), "You have moderate logical thinking ability.");
-    EXPECT_EQ(DisplayAt(*shown.profiles[0], 12), "You are not very good with planning.");
+    EXPECT_EQ(shown.profiles[0]->pictureItem, 12);
+    EXPECT_EQ(shown.profiles[0]->traitSentences[1], "You have moderate logical thinking ability.");
+    EXPECT_EQ(shown.profiles[0]->traitSentences[11], "You are not very good with planning.");
 }
 
-TEST(ReadingPresenter, EveryRowGoesToItsOwnIndexOnItsOwnPage)
+TEST(ReadingPresenter, EverySignGivesItsOwnParagraphAndSentencesToBothPeople)
 {
     for (SignIndex sign = 0; sign < mcc::SignCount; ++sign) {
         const std::string_view name = mcc::SignNames[sign];
-        const Presentation shown = PresentReading(name, name);
+        const Presentation shown = presentReading(name, name);
         for (int person = 0; person < PersonCount; ++person) {
             ASSERT_TRUE(shown.profiles[person]) << name;
             const Profile& profile = *shown.profiles[person];
             EXPECT_EQ(profile.sign, sign);
-            EXPECT_EQ(profile.imageItem, sign + 1);
-            EXPECT_EQ(profile.display[0].index, 13 * person);
-            EXPECT_EQ(profile.display[0].text, mcc::CareerParagraphs[sign]);
-            for (TraitIndex trait = 0; trait < mcc::TraitCount; ++trait) {
-                EXPECT_EQ(profile.display[trait + 1].index, 13 * person + trait + 1);
-                EXPECT_EQ(profile.display[trait + 1].text, mcc::TraitSentence(sign, trait)) << name << " " << trait;
-            }
+            EXPECT_EQ(profile.pictureItem, sign + 1);
+            EXPECT_EQ(profile.careerParagraph, mcc::CareerParagraphs[sign]);
+            for (TraitIndex trait = 0; trait < mcc::TraitCount; ++trait)
+                EXPECT_EQ(profile.traitSentences[trait], mcc::traitSentence(sign, trait)) << name << " " << trait;
         }
     }
 }
 
-// A sign text that is not found leaves that person's controls and the pair
+// A sign text that is not found leaves that person's page and the pair
 // alone; the other person is still presented.
 struct MissingCase {
     const char* label;
@@ -117,13 +100,12 @@ class ReadingPresenterMissing : public testing::TestWithParam<MissingCase> {};
 TEST_P(ReadingPresenterMissing, OnlyTheFoundPartsArePresented)
 {
     const MissingCase& c = GetParam();
-    const Presentation shown = PresentReading(c.user, c.coworker);
+    const Presentation shown = presentReading(c.user, c.coworker);
     EXPECT_EQ(shown.profiles[0].has_value(), c.userShown);
     EXPECT_EQ(shown.profiles[1].has_value(), c.coworkerShown);
     EXPECT_EQ(shown.pair.has_value(), c.userShown && c.coworkerShown);
     if (c.coworkerShown) {
         EXPECT_EQ(shown.profiles[1]->signName, c.coworker);
-        EXPECT_EQ(shown.profiles[1]->display.front().index, 13);
     }
 }
 

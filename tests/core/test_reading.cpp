@@ -1,5 +1,7 @@
-#include "reading/SunSign.h"
-#include "reading/modCoworkerCompatibility.h"
+#include "core/reading/SunSign.h"
+#include "core/reading/ReadingTables.h"
+
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,7 @@
 #include <set>
 #include <string>
 
-using namespace modCoworkerCompatibility;
+using namespace ReadingTables;
 
 namespace {
 
@@ -22,15 +24,20 @@ void PrintTo(const SignCase& c, std::ostream* os)
     *os << '"' << c.month << "\" \"" << c.day << "\" -> \"" << c.sign << '"';
 }
 
-class GetSunSignTest : public testing::TestWithParam<SignCase> {};
+class SunSignOf : public testing::TestWithParam<SignCase> {};
 
-TEST_P(GetSunSignTest, GivesTheSignOfTheBoundaryTable)
+std::string signCaseName(const testing::TestParamInfo<SignCase>& info)
 {
-    EXPECT_EQ(GetSunSign(GetParam().month, GetParam().day), GetParam().sign);
+    return caseName(info.param.month) + "_" + caseName(info.param.day);
+}
+
+TEST_P(SunSignOf, GivesTheSignOfTheBoundaryTable)
+{
+    EXPECT_EQ(sunSignOf(GetParam().month, GetParam().day), GetParam().sign);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boundaries, GetSunSignTest,
+    Boundaries, SunSignOf,
     testing::Values(
         SignCase{"January", "1", "Capricorn"}, SignCase{"January", "19", "Capricorn"},
         SignCase{"January", "20", "Aquarius"}, SignCase{"February", "18", "Aquarius"},
@@ -48,37 +55,40 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"October", "20", "Libra"}, SignCase{"October", "21", "Scorpio"},
         SignCase{"October", "22", "Scorpio"}, SignCase{"November", "20", "Scorpio"},
         SignCase{"November", "21", "Sagittarius"}, SignCase{"December", "20", "Sagittarius"},
-        SignCase{"December", "21", "Capricorn"}, SignCase{"December", "31", "Capricorn"}));
+        SignCase{"December", "21", "Capricorn"}, SignCase{"December", "31", "Capricorn"}),
+    signCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    MonthsThatAreNotMonths, GetSunSignTest,
+    MonthsThatAreNotMonths, SunSignOf,
     testing::Values(SignCase{"january", "5", ""}, SignCase{"Jan", "25", ""}, SignCase{"", "1", ""},
-                    SignCase{"March ", "25", ""}, SignCase{" March", "25", ""}, SignCase{"MARCH", "25", ""}));
+                    SignCase{"March ", "25", ""}, SignCase{" March", "25", ""}, SignCase{"MARCH", "25", ""}),
+    signCaseName);
 
 // The window only ever hands over "1" to "31"; any other day text is read like
 // a leading decimal number and never fails.
 INSTANTIATE_TEST_SUITE_P(
-    DaysThatAreNotWholeNumbers, GetSunSignTest,
+    DaysThatAreNotWholeNumbers, SunSignOf,
     testing::Values(SignCase{"January", "", "Capricorn"}, SignCase{"January", "abc", "Capricorn"},
                     SignCase{"January", "20abc", "Aquarius"}, SignCase{"January", " 25", "Aquarius"},
                     SignCase{"January", "-25", "Capricorn"}, SignCase{"January", "+25", "Aquarius"},
                     SignCase{"January", "19.9", "Capricorn"},
                     SignCase{"January", "99999999999999999999999999", "Aquarius"},
-                    SignCase{"January", "020", "Aquarius"}));
+                    SignCase{"January", "020", "Aquarius"}),
+    signCaseName);
 
 TEST(FindSign, FindsExactNamesOnly)
 {
-    EXPECT_EQ(FindSign("Aries"), 0);
-    EXPECT_EQ(FindSign("Pisces"), 11);
-    EXPECT_EQ(FindSign("Sagittarius"), 8);
+    EXPECT_EQ(findSign("Aries"), 0);
+    EXPECT_EQ(findSign("Pisces"), 11);
+    EXPECT_EQ(findSign("Sagittarius"), 8);
     for (const char* miss : {"aries", "Aries ", " Aries", "", "ARIES", "Aries-Aries"})
-        EXPECT_FALSE(FindSign(miss)) << '"' << miss << '"';
+        EXPECT_FALSE(findSign(miss)) << '"' << miss << '"';
 }
 
 TEST(FindSign, EveryNameAtItsOwnIndex)
 {
     for (int s = 0; s < SignCount; ++s)
-        EXPECT_EQ(FindSign(SignNames[s]), s);
+        EXPECT_EQ(findSign(SignNames[s]), s);
 }
 
 // The levels as printed per sign (the table is stored per trait), so a
@@ -131,13 +141,13 @@ class TraitSentenceTest : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(TraitSentenceTest, PicksTheSentenceOfTheSignsLevel)
 {
-    const auto s = FindSign(GetParam().sign);
+    const auto s = findSign(GetParam().sign);
     ASSERT_TRUE(s);
     int t = 0;
     while (t < TraitCount && TraitNames[t] != GetParam().trait)
         ++t;
     ASSERT_LT(t, TraitCount);
-    EXPECT_EQ(TraitSentence(*s, t), GetParam().sentence);
+    EXPECT_EQ(traitSentence(*s, t), GetParam().sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +183,7 @@ TEST(TraitSentences, EveryTraitHasThreeDistinctSentences)
 
 TEST(PairKeys, EveryOrderedPairAtTwelveIPlusJ)
 {
-    const auto& keys = PairKeys();
+    const auto& keys = pairKeys();
     std::set<std::string> distinct(keys.begin(), keys.end());
     EXPECT_EQ(distinct.size(), 144u);
     for (int i = 0; i < SignCount; ++i) {
@@ -189,7 +199,7 @@ TEST(PairKeys, EveryOrderedPairAtTwelveIPlusJ)
 
 TEST(PairTexts, SymmetricWithSeventyEightDistinctParagraphs)
 {
-    const auto& texts = PairTexts();
+    const auto& texts = pairTexts();
     std::set<std::string_view> distinct;
     for (int i = 0; i < SignCount; ++i) {
         for (int j = 0; j < SignCount; ++j) {
@@ -203,20 +213,20 @@ TEST(PairTexts, SymmetricWithSeventyEightDistinctParagraphs)
 
 TEST(LookUpPair, KeepsTheOrderOfThePeopleAndSharesTheParagraph)
 {
-    const auto ab = LookUpPair("Aries", "Taurus");
-    const auto ba = LookUpPair("Taurus", "Aries");
+    const auto ab = lookUpPair("Aries", "Taurus");
+    const auto ba = lookUpPair("Taurus", "Aries");
     ASSERT_TRUE(ab && ba);
     EXPECT_EQ(ab->key, "Aries-Taurus");
     EXPECT_EQ(ba->key, "Taurus-Aries");
     EXPECT_EQ(ab->text, ba->text);
-    EXPECT_EQ(ab->text, PairTexts()[1]);
+    EXPECT_EQ(ab->text, pairTexts()[1]);
 
-    const auto sc = LookUpPair("Sagittarius", "Capricorn");
-    const auto ss = LookUpPair("Sagittarius", "Sagittarius");
+    const auto sc = lookUpPair("Sagittarius", "Capricorn");
+    const auto ss = lookUpPair("Sagittarius", "Sagittarius");
     ASSERT_TRUE(sc && ss);
-    EXPECT_EQ(sc->text, LookUpPair("Capricorn", "Sagittarius")->text);
+    EXPECT_EQ(sc->text, lookUpPair("Capricorn", "Sagittarius")->text);
     EXPECT_NE(sc->text, ss->text);
-    EXPECT_EQ(LookUpPair("Pisces", "Pisces")->key, "Pisces-Pisces");
+    EXPECT_EQ(lookUpPair("Pisces", "Pisces")->key, "Pisces-Pisces");
 }
 
 TEST(LookUpPair, KeysOutsideTheTableAreNotFound)
@@ -226,19 +236,19 @@ TEST(LookUpPair, KeysOutsideTheTableAreNotFound)
         {"", "Leo"},         {"Leo", ""},          {"", ""},
         {"Aries-Taurus", ""}};
     for (const auto& [a, b] : misses)
-        EXPECT_FALSE(LookUpPair(a, b)) << '"' << a << "\" \"" << b << '"';
+        EXPECT_FALSE(lookUpPair(a, b)) << '"' << a << "\" \"" << b << '"';
 }
 
 TEST(LoadReadingTables, CallingItAgainChangesNothing)
 {
-    LoadReadingTables();
-    const auto keys = PairKeys();
-    const auto texts = PairTexts();
-    const auto* keysAt = &PairKeys();
-    LoadReadingTables();
-    EXPECT_EQ(PairKeys(), keys);
-    EXPECT_EQ(PairTexts(), texts);
-    EXPECT_EQ(&PairKeys(), keysAt);
+    loadReadingTables();
+    const auto keys = pairKeys();
+    const auto texts = pairTexts();
+    const auto* keysAt = &pairKeys();
+    loadReadingTables();
+    EXPECT_EQ(pairKeys(), keys);
+    EXPECT_EQ(pairTexts(), texts);
+    EXPECT_EQ(&pairKeys(), keysAt);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Rules the built-in prose must keep: the windows show it in fixed labels, the
 // report and the pair lookup depend on its shape, and people read all of it.
-#include "reading/modCoworkerCompatibility.h"
+#include "core/reading/ReadingTables.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace modCoworkerCompatibility;
+using namespace ReadingTables;
 
 namespace {
 
@@ -138,7 +138,7 @@ class CareerParagraphTest : public testing::TestWithParam<CareerRule> {};
 TEST_P(CareerParagraphTest, KeepsItsOpeningPartsLengthAndCharacters)
 {
     const CareerRule& rule = GetParam();
-    const auto s = FindSign(rule.sign);
+    const auto s = findSign(rule.sign);
     ASSERT_TRUE(s);
     const std::string_view text = CareerParagraphs[*s];
 
@@ -213,7 +213,7 @@ TEST_P(PairMarkerTest, OpensWithItsWordsAtItsExactLength)
 {
     const Marker& m = GetParam();
     for (const auto& [a, b] : {std::pair{m.first, m.second}, std::pair{m.second, m.first}}) {
-        const auto pair = LookUpPair(a, b);
+        const auto pair = lookUpPair(a, b);
         ASSERT_TRUE(pair);
         EXPECT_TRUE(pair->text.starts_with(m.opening)) << pair->text.substr(0, 60);
         EXPECT_EQ(pair->text.size(), m.length);

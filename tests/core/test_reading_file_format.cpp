@@ -1,5 +1,7 @@
-#include "report/ReadingFileFormat.h"
-#include "web/TextEncoding.h"
+#include "core/report/ReadingFileFormat.h"
+#include "core/text/TextEncoding.h"
+
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +17,23 @@ const PersonDetails kCoworker{"Zo\xC3\xAB", "31", "February", "2050"};
 
 std::string Line(const std::string& field)
 {
-    return modHelp::Windows1252FromUtf8(modHelp::EncodeText(field)).value() + "\r\n";
+    return TextEncoding::windows1252FromUtf8(TextEncoding::encodeText(field)).value() + "\r\n";
 }
 
 } // namespace
 
 TEST(ReadingFileFormat, FieldsInLineOrder)
 {
-    const Fields fields = ReadingFileFormat::FieldsOf(kUser, kCoworker);
+    const Fields fields = ReadingFileFormat::fieldsOf(kUser, kCoworker);
     EXPECT_EQ(fields, (Fields{"M\xC3\xBCller", "March", "12", "1980", "Zo\xC3\xAB", "February", "31", "2050"}));
 }
 
 TEST(ReadingFileFormat, EightEncodedLinesEachEndingInCrLf)
 {
-    const auto file = ReadingFileFormat::Encode(ReadingFileFormat::FieldsOf(kUser, kCoworker));
+    const auto file = ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(kUser, kCoworker));
     ASSERT_EQ(file.error, EncodeError::None);
     std::string expected;
-    for (const std::string& field : ReadingFileFormat::FieldsOf(kUser, kCoworker))
+    for (const std::string& field : ReadingFileFormat::fieldsOf(kUser, kCoworker))
         expected += Line(field);
     EXPECT_EQ(file.bytes, expected);
     int crlf = 0;
@@ -44,7 +46,7 @@ TEST(ReadingFileFormat, EightEncodedLinesEachEndingInCrLf)
             ++i;
             continue;
         }
-        EXPECT_GE(byte, modHelp::kEncodingOffset) << "at " << i;
+        EXPECT_GE(byte, TextEncoding::kEncodingOffset) << "at " << i;
     }
     EXPECT_EQ(crlf, 8);
     // The umlaut is one byte, not two.
@@ -53,8 +55,8 @@ TEST(ReadingFileFormat, EightEncodedLinesEachEndingInCrLf)
 
 TEST(ReadingFileFormat, SaveThenParseGivesTheFieldsBack)
 {
-    const Fields fields = ReadingFileFormat::FieldsOf(kUser, kCoworker);
-    EXPECT_EQ(ReadingFileFormat::Parse(ReadingFileFormat::Encode(fields).bytes), fields);
+    const Fields fields = ReadingFileFormat::fieldsOf(kUser, kCoworker);
+    EXPECT_EQ(ReadingFileFormat::parse(ReadingFileFormat::encode(fields).bytes), fields);
 }
 
 struct RefusedCase {
@@ -69,7 +71,7 @@ TEST_P(Refused, NothingToWrite)
 {
     PersonDetails coworker = kCoworker;
     coworker.name = GetParam().name;
-    const auto file = ReadingFileFormat::Encode(ReadingFileFormat::FieldsOf(kUser, coworker));
+    const auto file = ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(kUser, coworker));
     EXPECT_EQ(file.error, GetParam().error);
     EXPECT_TRUE(file.bytes.empty());
 }
@@ -87,19 +89,19 @@ TEST(ReadingFileFormat, LongestNameFits)
 {
     PersonDetails user = kUser;
     user.name = std::string(ReadingFileFormat::kMaxLineBytes, 'a');
-    const Fields fields = ReadingFileFormat::FieldsOf(user, kCoworker);
-    const auto file = ReadingFileFormat::Encode(fields);
+    const Fields fields = ReadingFileFormat::fieldsOf(user, kCoworker);
+    const auto file = ReadingFileFormat::encode(fields);
     ASSERT_EQ(file.error, EncodeError::None);
-    EXPECT_EQ(ReadingFileFormat::Parse(file.bytes), fields);
+    EXPECT_EQ(ReadingFileFormat::parse(file.bytes), fields);
 }
 
 TEST(ReadingFileFormat, ControlCharactersAreLeftOutOfAName)
 {
     PersonDetails user = kUser;
     user.name = "Ann\tLee";
-    const auto file = ReadingFileFormat::Encode(ReadingFileFormat::FieldsOf(user, kCoworker));
+    const auto file = ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(user, kCoworker));
     ASSERT_EQ(file.error, EncodeError::None);
-    EXPECT_EQ(ReadingFileFormat::Parse(file.bytes)[0], "AnnLee");
+    EXPECT_EQ(ReadingFileFormat::parse(file.bytes)[0], "AnnLee");
 }
 
 struct ParseCase {
@@ -112,7 +114,7 @@ class Parsing : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(Parsing, AnyBytesGiveEightFields)
 {
-    EXPECT_EQ(ReadingFileFormat::Parse(GetParam().bytes), GetParam().fields);
+    EXPECT_EQ(ReadingFileFormat::parse(GetParam().bytes), GetParam().fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,12 +139,12 @@ TEST(ReadingFileFormat, BinaryJunkGivesFieldsWithoutControls)
     std::string junk;
     for (int i = 0; i < 4096; ++i)
         junk += static_cast<char>((i * 167 + 13) & 0xFF);
-    const Fields fields = ReadingFileFormat::Parse(junk);
+    const Fields fields = ReadingFileFormat::parse(junk);
     for (const std::string& field : fields) {
         for (const char c : field) {
             EXPECT_FALSE(c == '\r' || c == '\n' || c == '\0');
         }
-        EXPECT_TRUE(modHelp::CanEncodeText(field));
+        EXPECT_TRUE(TextEncoding::canEncodeText(field));
     }
 }
 
@@ -150,7 +152,7 @@ TEST(ReadingFileFormat, EndlessLineIsCutAndTheRestIgnored)
 {
     std::string bytes(ReadingFileFormat::kMaxReadBytes * 2, 'a');
     bytes += "\r\n" + Line("Bob");
-    const Fields fields = ReadingFileFormat::Parse(bytes);
+    const Fields fields = ReadingFileFormat::parse(bytes);
     EXPECT_EQ(fields[0].size(), ReadingFileFormat::kMaxLineBytes);
     for (int i = 1; i < 8; ++i)
         EXPECT_EQ(fields[i], "") << i;
@@ -159,7 +161,7 @@ TEST(ReadingFileFormat, EndlessLineIsCutAndTheRestIgnored)
 TEST(ReadingFileFormat, OverlongLineSkipsToTheNextLine)
 {
     const std::string bytes = std::string(ReadingFileFormat::kMaxLineBytes + 10, 'a') + "\r\n" + Line("Bob");
-    const Fields fields = ReadingFileFormat::Parse(bytes);
+    const Fields fields = ReadingFileFormat::parse(bytes);
     EXPECT_EQ(fields[0].size(), ReadingFileFormat::kMaxLineBytes);
     EXPECT_EQ(fields[1], "Bob");
 }
@@ -173,7 +175,7 @@ class Extension : public testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(Extension, LastThreeCharactersExactly)
 {
-    EXPECT_EQ(ReadingFileFormat::HasReadingExtension(GetParam().path), GetParam().accepted) << GetParam().path;
+    EXPECT_EQ(ReadingFileFormat::hasReadingExtension(GetParam().path), GetParam().accepted) << GetParam().path;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingFileFormat, Extension,
@@ -184,4 +186,5 @@ INSTANTIATE_TEST_SUITE_P(ReadingFileFormat, Extension,
                                          ExtensionCase{"/home/a/reading.txt", false},
                                          ExtensionCase{"/home/a/readingcwc", true},
                                          ExtensionCase{"cwc", true}, ExtensionCase{"wc", false},
-                                         ExtensionCase{"", false}));
+                                         ExtensionCase{"", false}),
+                         [](const testing::TestParamInfo<ExtensionCase>& info) { return caseName(info.param.path); });

@@ -1,4 +1,6 @@
-#include "web/UpdateReminder.h"
+#include "core/publisher/UpdateReminder.h"
+
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +34,19 @@ struct ReminderRun {
             kept = date;
             return true;
         };
-        steps.parseDate = [](const std::string& text) { return UpdateReminder::ParseIsoDate(text); };
+        steps.parseDate = [](const std::string& text) { return UpdateReminder::parseIsoDate(text); };
         steps.askToCheck = [this] {
             log.push_back("ask");
             return answerYes;
         };
         steps.openDownloadPage = [this] { log.push_back("open"); };
-        UpdateReminder::CheckUpdateReminder(today, steps);
+        UpdateReminder::run(today, steps);
     }
 };
 
 std::string KeptDaysFromToday(int days)
 {
-    return UpdateReminder::IsoDate(Today + sys_days::duration{days});
+    return UpdateReminder::isoDate(Today + sys_days::duration{days});
 }
 
 struct ReminderCase {
@@ -112,13 +114,13 @@ TEST(UpdateReminder, AfterNoTheNextQuestionComesFifteenDaysLater)
     run(Today + days{14});
     EXPECT_TRUE(run.log.empty());
     run(Today + days{15});
-    EXPECT_EQ(run.log, (std::vector<std::string>{"ask", "write " + UpdateReminder::IsoDate(Today + days{15})}));
+    EXPECT_EQ(run.log, (std::vector<std::string>{"ask", "write " + UpdateReminder::isoDate(Today + days{15})}));
 }
 
 TEST(UpdateReminder, DistanceCountsCalendarDaysAcrossYearsAndLeapDays)
 {
-    EXPECT_EQ(UpdateReminder::DaysFromToday(sys_days{2024y / February / 28}, sys_days{2024y / March / 1}), -2);
-    EXPECT_EQ(UpdateReminder::DaysFromToday(sys_days{2027y / January / 1}, sys_days{2026y / December / 31}), 1);
+    EXPECT_EQ(UpdateReminder::daysFromToday(sys_days{2024y / February / 28}, sys_days{2024y / March / 1}), -2);
+    EXPECT_EQ(UpdateReminder::daysFromToday(sys_days{2027y / January / 1}, sys_days{2026y / December / 31}), 1);
 }
 
 TEST(UpdateReminder, PromptSeparatesItsSentencesWithALoneCarriageReturn)
@@ -136,10 +138,10 @@ class IsoDates : public testing::TestWithParam<IsoCase> {};
 
 TEST_P(IsoDates, OnlyRealDaysInStrictForm)
 {
-    const auto date = UpdateReminder::ParseIsoDate(GetParam().text);
+    const auto date = UpdateReminder::parseIsoDate(GetParam().text);
     EXPECT_EQ(date.has_value(), GetParam().valid) << GetParam().text;
     if (date) {
-        EXPECT_EQ(UpdateReminder::IsoDate(*date), GetParam().text);
+        EXPECT_EQ(UpdateReminder::isoDate(*date), GetParam().text);
     }
 }
 
@@ -149,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsoDates,
                                          IsoCase{"2026-13-01", false}, IsoCase{"2026-00-10", false},
                                          IsoCase{"2026-1-13", false}, IsoCase{"13/12/2026", false},
                                          IsoCase{"2026-12-13 ", false}, IsoCase{"+026-12-13", false},
-                                         IsoCase{"", false}));
+                                         IsoCase{"", false}),
+                         [](const testing::TestParamInfo<IsoCase>& info) { return caseName(info.param.text); });
 
 } // namespace

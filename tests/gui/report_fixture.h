@@ -2,43 +2,47 @@
 
 #include "support/GuiTest.h"
 
-#include "app/Application.h"
-#include "report/frmSave.h"
-#include "results/FillResultsWindow.h"
-#include "results/frmCoworker.h"
+#include "core/reading/ReadingPresenter.h"
+#include "gui/windows/ReportWindow.h"
+#include "gui/windows/ResultsWindow.h"
 
+#include <QPointer>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
-// A results window filled for Ann (Aries) and Bob (Taurus), and the report
-// window opened over it on demand.
+// A results window showing Ann (Aries) and Bob (Taurus), and the report window
+// opened over it on demand.
 class ReportFixture : public GuiTest {
 protected:
-    void SetUp() override
-    {
-        app->reading().user = {"Ann", "12", "March", "1980"};
-        app->reading().coworker = {"Bob", "1", "May", "2001"};
-        FillResultsWindow(results, "Aries", "Taurus");
-    }
+    void SetUp() override { results.showReading(ReadingPresenter::presentReading("Aries", "Taurus")); }
 
     void TearDown() override
     {
         report.reset();
-        app.reset();
+        // The results window deletes itself when closed; the guard sees that.
+        delete m_resultsGuard.data();
         GuiTest::TearDown();
     }
 
-    frmSave& open()
+    // What the report shows: the people's details and the shown profiles.
+    Report::ReportContent content() const { return {people, results.shownProfiles()}; }
+
+    ReportWindow& open()
     {
-        report = std::make_unique<frmSave>(*app, results, &results);
+        report = std::make_unique<ReportWindow>(platform, content(), &results);
         report->show();
         report->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(report.get()));
         return *report;
     }
 
-    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
-    frmCoworker& results = app->resultsWindowInstance();
-    std::unique_ptr<frmSave> report;
+    std::array<PersonDetails, 2> people{PersonDetails{"Ann", "12", "March", "1980"},
+                                        PersonDetails{"Bob", "1", "May", "2001"}};
+    ResultsWindow& results = *new ResultsWindow(platform);
+    std::unique_ptr<ReportWindow> report;
+
+private:
+    QPointer<ResultsWindow> m_resultsGuard{&results};
 };

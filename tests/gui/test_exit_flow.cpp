@@ -1,6 +1,6 @@
 #include "test_main_fixture.h"
 
-#include "web/frmNagScreen2.h"
+#include "gui/windows/ExitWindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -66,18 +66,23 @@ private:
     RecordingPlatform& m_inner;
 };
 
+// The case tables below live outside any fixture; this gives them control().
+struct Controls : GuiTest {
+    using GuiTest::control;
+};
+
 } // namespace
 
 using ExitFlowTest = ReadingFlowTest;
 
 TEST_F(ExitFlowTest, StartUpShowsTheMainWindow)
 {
-    EXPECT_TRUE(app->StartApplication());
+    EXPECT_TRUE(app->start());
     EXPECT_EQ(platform.seeds, 1);
     ASSERT_NE(app->mainWindow(), nullptr);
     EXPECT_TRUE(app->mainWindow()->isVisible());
     EXPECT_EQ(shown<QWidget>().size(), 1);
-    EXPECT_TRUE(app->mainWindow()->txtName1->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(*app->mainWindow(), "txtName1")->text().isEmpty());
     EXPECT_FALSE(app->hasQuit());
     EXPECT_EQ(app->exitWindow(), nullptr);
 }
@@ -88,7 +93,7 @@ TEST_F(ExitFlowTest, SecondCopyOnlySaysSoAndEnds)
     int windowsDuringMessage = -1;
     platform.onMessage = [&](const RecordingPlatform::Message&) { windowsDuringMessage = shown<QWidget>().size(); };
 
-    EXPECT_FALSE(app->StartApplication());
+    EXPECT_FALSE(app->start());
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Application is already running");
@@ -110,30 +115,30 @@ TEST_F(ExitFlowTest, FailingStartUpStepIsSkipped)
 {
     FailingSeedPlatform failing(platform);
     Application failingApp(failing);
-    EXPECT_TRUE(failingApp.StartApplication());
+    EXPECT_TRUE(failingApp.start());
     ASSERT_NE(failingApp.mainWindow(), nullptr);
     EXPECT_TRUE(failingApp.mainWindow()->isVisible());
     // The banner draw after the main window still ran.
-    EXPECT_NE(failingApp.intCoBrandRandomNumber, 0);
+    EXPECT_NE(failingApp.bannerDraw(), 0);
 }
 
 // Ways of closing the main window outside a hand-over.
 struct MainClose {
     const char* label;
-    std::function<void(frmMain&)> close;
+    std::function<void(MainWindow&)> close;
 };
 
 class MainWindowClosing : public ReadingFlowTest, public testing::WithParamInterface<MainClose> {};
 
 TEST_P(MainWindowClosing, OpensTheExitWindowOnceAndItsClosingEndsTheProgram)
 {
-    ASSERT_TRUE(app->StartApplication());
-    QPointer<frmMain> main = app->mainWindow();
+    ASSERT_TRUE(app->start());
+    QPointer<MainWindow> main = app->mainWindow();
     GetParam().close(*main);
     flushDeletes();
 
     EXPECT_TRUE(main.isNull());
-    const QList<frmNagScreen2*> exits = shown<frmNagScreen2>();
+    const QList<ExitWindow*> exits = shown<ExitWindow>();
     ASSERT_EQ(exits.size(), 1);
     EXPECT_EQ(exits.front(), app->exitWindow());
     EXPECT_EQ(shown<QWidget>().size(), 1);
@@ -147,11 +152,11 @@ TEST_P(MainWindowClosing, OpensTheExitWindowOnceAndItsClosingEndsTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MainWindowClosing,
-    testing::Values(MainClose{"CloseBox", [](frmMain& window) { window.close(); }},
-                    MainClose{"FileExit", [](frmMain& window) { window.mnuExit->trigger(); }},
+    testing::Values(MainClose{"CloseBox", [](MainWindow& window) { window.close(); }},
+                    MainClose{"FileExit", [](MainWindow& window) { Controls::control<QAction>(window, "mnuExit")->trigger(); }},
                     MainClose{"AfterMissingName",
-                              [](frmMain& window) {
-                                  window.cmdProceed->click();
+                              [](MainWindow& window) {
+                                  Controls::control<QPushButton>(window, "cmdProceed")->click();
                                   window.close();
                               }}),
     [](const testing::TestParamInfo<MainClose>& info) { return std::string(info.param.label); });
@@ -159,26 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
 // Ways of closing the results window other than Back.
 struct ResultsClose {
     const char* label;
-    std::function<void(frmCoworker&)> close;
+    std::function<void(ResultsWindow&)> close;
 };
 
 class ResultsWindowClosing : public ReadingFlowTest, public testing::WithParamInterface<ResultsClose> {};
 
 TEST_P(ResultsWindowClosing, OpensTheExitWindowOnceAndNeverTheMainWindow)
 {
-    ASSERT_TRUE(app->StartApplication());
-    frmCoworker* window = read(*app->mainWindow(), QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
+    ASSERT_TRUE(app->start());
+    ResultsWindow* window = read(*app->mainWindow(), QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
                                QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(app->exitWindow(), nullptr);
-    QPointer<frmCoworker> results(window);
+    QPointer<ResultsWindow> results(window);
 
     GetParam().close(*window);
     flushDeletes();
 
     EXPECT_TRUE(results.isNull());
-    EXPECT_EQ(shown<frmNagScreen2>().size(), 1);
-    EXPECT_EQ(shown<frmMain>().size(), 0);
+    EXPECT_EQ(shown<ExitWindow>().size(), 1);
+    EXPECT_EQ(shown<MainWindow>().size(), 0);
     EXPECT_EQ(app->mainWindow(), nullptr);
     EXPECT_EQ(shown<QWidget>().size(), 1);
 
@@ -190,25 +195,28 @@ TEST_P(ResultsWindowClosing, OpensTheExitWindowOnceAndNeverTheMainWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ResultsWindowClosing,
-    testing::Values(ResultsClose{"ExitButton", [](frmCoworker& window) { window.cmdExit->click(); }},
-                    ResultsClose{"FileExit", [](frmCoworker& window) { window.mnuExit->trigger(); }},
-                    ResultsClose{"CloseBox", [](frmCoworker& window) { window.close(); }},
+    testing::Values(ResultsClose{"ExitButton",
+                                 [](ResultsWindow& window) { Controls::control<QPushButton>(window, "cmdExit")->click(); }},
+                    ResultsClose{"FileExit",
+                                 [](ResultsWindow& window) { Controls::control<QAction>(window, "mnuExit")->trigger(); }},
+                    ResultsClose{"CloseBox", [](ResultsWindow& window) { window.close(); }},
                     ResultsClose{"EnterOnExit",
-                                 [](frmCoworker& window) {
-                                     window.cmdExit->setFocus();
-                                     QTest::keyClick(window.cmdExit, Qt::Key_Return);
+                                 [](ResultsWindow& window) {
+                                     QPushButton* exit = Controls::control<QPushButton>(window, "cmdExit");
+                                     exit->setFocus();
+                                     QTest::keyClick(exit, Qt::Key_Return);
                                  }}),
     [](const testing::TestParamInfo<ResultsClose>& info) { return std::string(info.param.label); });
 
 TEST_F(ExitFlowTest, QuitClosesEveryWindowOnceWithoutTheExitSequence)
 {
-    ASSERT_TRUE(app->StartApplication());
-    frmMain* main = app->mainWindow();
+    ASSERT_TRUE(app->start());
+    MainWindow* main = app->mainWindow();
     int closes = 0;
     new CloseCounter(main, closes);
 
-    app->QuitApplication();
-    app->QuitApplication();
+    app->quit();
+    app->quit();
     flushDeletes();
 
     EXPECT_TRUE(app->hasQuit());
@@ -219,16 +227,16 @@ TEST_F(ExitFlowTest, QuitClosesEveryWindowOnceWithoutTheExitSequence)
 
 TEST_F(ExitFlowTest, ExitWindowClosingDuringQuitDoesNotStartItAgain)
 {
-    ASSERT_TRUE(app->StartApplication());
+    ASSERT_TRUE(app->start());
     app->mainWindow()->close();
     flushDeletes();
-    frmNagScreen2* exitWindow = app->exitWindow();
+    ExitWindow* exitWindow = app->exitWindow();
     ASSERT_NE(exitWindow, nullptr);
     int closes = 0;
     new CloseCounter(exitWindow, closes);
 
-    // The exit window's own closing calls QuitApplication once more.
-    app->QuitApplication();
+    // The exit window's own closing calls quit() once more.
+    app->quit();
     flushDeletes();
 
     EXPECT_TRUE(app->hasQuit());

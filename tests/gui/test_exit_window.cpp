@@ -1,12 +1,12 @@
 #include "support/GuiTest.h"
 
 #include "app/Application.h"
-#include "app/LinkLabel.h"
-#include "app/frmMain.h"
-#include "web/ExitWindowText.h"
-#include "web/PageUrl.h"
-#include "web/ReferralForm.h"
-#include "web/frmNagScreen2.h"
+#include "core/publisher/ExitWindowText.h"
+#include "core/publisher/PageUrl.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/ReferralForm.h"
+#include "gui/windows/ExitWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,17 +20,17 @@
 
 namespace {
 
-QString Page(std::string_view key)
+QString page(std::string_view key)
 {
-    return QString::fromStdString(modHelp::PageUrl(key));
+    return QString::fromStdString(Publisher::pageUrl(key));
 }
 
-QString Text(std::string_view text)
+QString text(std::string_view utf8)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(utf8);
 }
 
-class ExitWindow : public GuiTest {
+class ExitWindowTest : public GuiTest {
 protected:
     void TearDown() override
     {
@@ -39,10 +39,10 @@ protected:
         GuiTest::TearDown();
     }
 
-    frmNagScreen2& open(float r = 0.0f)
+    ExitWindow& open(float r = 0.0f)
     {
         platform.randoms = {r};
-        app.RunExitSequence();
+        app.showExitWindow();
         window = app.exitWindow();
         EXPECT_TRUE(window && window->isVisible());
         window->activateWindow();
@@ -51,7 +51,7 @@ protected:
     }
 
     Application app{platform};
-    QPointer<frmNagScreen2> window;
+    QPointer<ExitWindow> window;
 };
 
 struct AppealRow {
@@ -60,12 +60,13 @@ struct AppealRow {
     int appeal;
 };
 
-class AppealRows : public ExitWindow, public testing::WithParamInterface<AppealRow> {};
+class AppealRows : public ExitWindowTest, public testing::WithParamInterface<AppealRow> {};
 
 TEST_P(AppealRows, DrawShowsOneOfFourAppeals)
 {
-    frmNagScreen2& exit = open(GetParam().r);
-    EXPECT_EQ(exit.Label2->text(), Text(ExitWindowText::Appeals[static_cast<std::size_t>(GetParam().appeal)]));
+    const ExitWindow& exit = open(GetParam().r);
+    EXPECT_EQ(control<QLabel>(exit, "Label2")->text(),
+              text(ExitWindowText::Appeals[static_cast<std::size_t>(GetParam().appeal)]));
     EXPECT_EQ(platform.seeds, 1) << "seeded before the draw";
     EXPECT_TRUE(platform.randoms.empty());
 }
@@ -79,131 +80,136 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppealRows,
 
 TEST(ExitWindowText, AppealsAreDistinctAndTheFirstNamesTheFamily)
 {
-    EXPECT_TRUE(Text(ExitWindowText::Appeals[0]).contains(QStringLiteral("Starloom")));
+    EXPECT_TRUE(text(ExitWindowText::Appeals[0]).contains(QStringLiteral("Starloom")));
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t j = i + 1; j < 4; ++j)
             EXPECT_NE(ExitWindowText::Appeals[i], ExitWindowText::Appeals[j]);
 }
 
-TEST_F(ExitWindow, CheckBoxOpensTheHomePageAndNeverStaysTicked)
+TEST_F(ExitWindowTest, CheckBoxOpensTheHomePageAndNeverStaysTicked)
 {
-    frmNagScreen2& exit = open();
-    const QPoint onCaption(exit.Check1->width() / 2, exit.Check1->height() / 2);
-    QTest::mouseClick(exit.Check1, Qt::LeftButton, {}, onCaption);
-    EXPECT_FALSE(exit.Check1->isChecked());
-    QTest::mouseClick(exit.Check1, Qt::LeftButton, {}, onCaption);
-    EXPECT_FALSE(exit.Check1->isChecked());
-    exit.Check1->setFocus();
-    QTest::keyClick(exit.Check1, Qt::Key_Space);
-    EXPECT_FALSE(exit.Check1->isChecked());
-    EXPECT_EQ(platform.urls, QStringList(3, Page(modHelp::PageKey::Home)));
+    QCheckBox* visitSite = control<QCheckBox>(open(), "Check1");
+    const QPoint onCaption(visitSite->width() / 2, visitSite->height() / 2);
+    QTest::mouseClick(visitSite, Qt::LeftButton, {}, onCaption);
+    EXPECT_FALSE(visitSite->isChecked());
+    QTest::mouseClick(visitSite, Qt::LeftButton, {}, onCaption);
+    EXPECT_FALSE(visitSite->isChecked());
+    visitSite->setFocus();
+    QTest::keyClick(visitSite, Qt::Key_Space);
+    EXPECT_FALSE(visitSite->isChecked());
+    EXPECT_EQ(platform.urls, QStringList(3, page(Publisher::PageKey::Home)));
     EXPECT_FALSE(app.hasQuit());
 }
 
-TEST_F(ExitWindow, EnterRightAfterOpeningEndsTheProgram)
+TEST_F(ExitWindowTest, EnterRightAfterOpeningEndsTheProgram)
 {
-    frmNagScreen2& exit = open();
-    ASSERT_EQ(QApplication::focusWidget(), exit.cmdClose);
+    const ExitWindow& exit = open();
+    ASSERT_EQ(QApplication::focusWidget(), control<QPushButton>(exit, "cmdClose"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(app.hasQuit());
     flushDeletes();
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(ExitWindow, SpaceOnExitEndsTheProgram)
+TEST_F(ExitWindowTest, SpaceOnExitEndsTheProgram)
 {
-    frmNagScreen2& exit = open();
-    QTest::keyClick(exit.cmdClose, Qt::Key_Space);
+    QTest::keyClick(control<QPushButton>(open(), "cmdClose"), Qt::Key_Space);
     EXPECT_TRUE(app.hasQuit());
 }
 
-TEST_F(ExitWindow, AccessKeyEndsTheProgram)
+TEST_F(ExitWindowTest, AccessKeyEndsTheProgram)
 {
-    frmNagScreen2& exit = open();
-    exit.Check1->setFocus();
+    const ExitWindow& exit = open();
+    control<QCheckBox>(exit, "Check1")->setFocus();
     // Through the window, so the key goes the way of a real one, shortcuts included.
     QTest::keyClick(exit.windowHandle(), Qt::Key_X, Qt::AltModifier);
     // An access key presses the button with a short animation.
     EXPECT_TRUE(QTest::qWaitFor([this] { return app.hasQuit(); }));
 }
 
-TEST_F(ExitWindow, CloseBoxEndsTheProgram)
+TEST_F(ExitWindowTest, CloseBoxEndsTheProgram)
 {
-    frmNagScreen2& exit = open();
-    exit.close();
+    open().close();
     EXPECT_TRUE(app.hasQuit());
     flushDeletes();
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(ExitWindow, OtherProgramsLinkOpensTheirPage)
+TEST_F(ExitWindowTest, OtherProgramsLinkOpensTheirPage)
 {
-    frmNagScreen2& exit = open();
-    QTest::mouseClick(exit.lblGoToHome, Qt::LeftButton);
-    EXPECT_EQ(platform.urls, QStringList{Page(modHelp::PageKey::OtherPrograms)});
+    const ExitWindow& exit = open();
+    QTest::mouseClick(control<LinkLabel>(exit, "lblGoToHome"), Qt::LeftButton);
+    EXPECT_EQ(platform.urls, QStringList{page(Publisher::PageKey::OtherPrograms)});
     EXPECT_FALSE(app.hasQuit());
     EXPECT_TRUE(exit.isVisible());
 }
 
-TEST_F(ExitWindow, StaysOnTopWithItsCaptionAndLook)
+TEST_F(ExitWindowTest, StaysOnTopWithItsCaptionAndLook)
 {
-    frmNagScreen2& exit = open();
+    const ExitWindow& exit = open();
+    const QCheckBox* visitSite = control<QCheckBox>(exit, "Check1");
+    const QPushButton* exitButton = control<QPushButton>(exit, "cmdClose");
+    const QGroupBox* referral = control<QGroupBox>(exit, "Frame2");
+    const QGroupBox* otherPrograms = control<QGroupBox>(exit, "Frame6");
+    const LinkLabel* otherProgramsLink = control<LinkLabel>(exit, "lblGoToHome");
+    EXPECT_EQ(exit.objectName(), QStringLiteral("frmNagScreen2"));
     EXPECT_TRUE(exit.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(exit.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(exit.windowTitle(), QStringLiteral("Corvalen v1.15"));
-    EXPECT_EQ(exit.lblNagScreen2Caption->text(), QStringLiteral("Corvalen v1.15"));
+    EXPECT_EQ(control<QLabel>(exit, "lblNagScreen2Caption")->text(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(exit.size(), QSize(741, 315));
     EXPECT_EQ(exit.palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(exit.Check1->text(), QStringLiteral("Click Here To Visit ") + Text(modHelp::SiteRoot()) + QStringLiteral(" Now"));
-    EXPECT_EQ(exit.Check1->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-    EXPECT_EQ(exit.Check1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(exit.cmdClose->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(exit.cmdClose->geometry(), QRect(400, 184, 83, 25));
-    EXPECT_EQ(exit.Frame2->geometry(), QRect(8, 216, 471, 97));
-    EXPECT_EQ(exit.Frame2->title(), QStringLiteral("Refer A Friend"));
-    EXPECT_EQ(exit.Frame2->palette().color(QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(exit.Frame6->geometry(), QRect(488, 8, 249, 305));
-    EXPECT_EQ(exit.Frame6->title(), QStringLiteral("Download Starloom"));
-    EXPECT_EQ(exit.Frame6->palette().color(QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(exit.Frame6->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(exit.lblGoToHome->text(), QStringLiteral("Click Here To Visit Starloom"));
-    EXPECT_EQ(exit.lblGoToHome->pos(), QPoint(5, 283));
-    EXPECT_EQ(exit.lblGoToHome->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_TRUE(exit.Label3->text().contains(QStringLiteral("\n\n"))) << "two paragraphs";
+    EXPECT_EQ(visitSite->text(), QStringLiteral("Click Here To Visit ") + text(Publisher::siteRoot()) + QStringLiteral(" Now"));
+    EXPECT_EQ(visitSite->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_EQ(visitSite->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(exitButton->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(exitButton->geometry(), QRect(400, 184, 83, 25));
+    EXPECT_EQ(referral->geometry(), QRect(8, 216, 471, 97));
+    EXPECT_EQ(referral->title(), QStringLiteral("Refer A Friend"));
+    EXPECT_EQ(referral->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(otherPrograms->geometry(), QRect(488, 8, 249, 305));
+    EXPECT_EQ(otherPrograms->title(), QStringLiteral("Download Starloom"));
+    EXPECT_EQ(otherPrograms->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(otherPrograms->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(otherProgramsLink->text(), QStringLiteral("Click Here To Visit Starloom"));
+    EXPECT_EQ(otherProgramsLink->pos(), QPoint(5, 283));
+    EXPECT_EQ(otherProgramsLink->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_TRUE(control<QLabel>(exit, "Label3")->text().contains(QStringLiteral("\n\n"))) << "two paragraphs";
 }
 
-TEST_F(ExitWindow, TabGoesThroughTheControlsInTheirOrder)
+TEST_F(ExitWindowTest, TabGoesThroughTheControlsInTheirOrder)
 {
-    frmNagScreen2& exit = open();
-    ReferralForm& form = *exit.Frame2;
-    const QList<QWidget*> order{exit.Check1,       form.txtName,       form.cmdSubmit,  form.txtEmail,
-                                form.txtFriendEmail, form.txtFriendName, form.txtMessage, exit.cmdClose};
-    for (QWidget* expected : order) {
+    const ExitWindow& exit = open();
+    for (const char* expected : {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
+                                 "txtMessage", "cmdClose"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), expected)
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(exit, expected))
+            << expected << " expected, focus on "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     }
 }
 
-TEST_F(ExitWindow, MessageBoxIsClippedAwayYetKeepsItsText)
+TEST_F(ExitWindowTest, MessageBoxIsClippedAwayYetKeepsItsText)
 {
-    frmNagScreen2& exit = open();
-    QPlainTextEdit* message = exit.Frame2->txtMessage;
-    EXPECT_FALSE(exit.Frame2->rect().intersects(message->geometry()));
+    const ExitWindow& exit = open();
+    const ReferralForm* form = control<ReferralForm>(exit, "Frame2");
+    const QPlainTextEdit* message = control<QPlainTextEdit>(exit, "txtMessage");
+    EXPECT_EQ(message->parentWidget(), form);
+    EXPECT_FALSE(form->rect().intersects(message->geometry()));
     EXPECT_TRUE(message->visibleRegion().isEmpty());
     EXPECT_TRUE(message->isVisible());
-    EXPECT_EQ(exit.Frame2->messageText(), QStringLiteral("Your Message\r\n"));
+    EXPECT_EQ(form->messageText(), QStringLiteral("Your Message\r\n"));
 }
 
-TEST_F(ExitWindow, ClosingTheMainWindowOpensItOnce)
+TEST_F(ExitWindowTest, ClosingTheMainWindowOpensItOnce)
 {
-    ASSERT_TRUE(app.StartApplication());
+    ASSERT_TRUE(app.start());
     app.mainWindow()->close();
     window = app.exitWindow();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(app.hasQuit());
-    app.RunExitSequence();
+    app.showExitWindow();
     EXPECT_EQ(app.exitWindow(), window.data());
 }
 

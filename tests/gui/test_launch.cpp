@@ -9,7 +9,55 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace {
+
+// What the kernel says of a process: whether it sleeps, and the processor
+// time it has used so far, in clock ticks.
+struct ProcessSample {
+    bool sleeping = false;
+    qulonglong cpuTicks = 0;
+};
+
+std::optional<ProcessSample> sampleProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold spaces; the fields after it do
+    // not: the state, then eleven others, then user and system time.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return std::nullopt;
+    return ProcessSample{fields[0] == "S", fields[11].toULongLong() + fields[12].toULongLong()};
+}
+
+// Waits until the process is idle: asleep, and using no processor time over
+// many polls in a row. A copy waiting for a click in its message box is; one
+// that is still starting or working is not. False when it ended or stayed busy.
+bool waitUntilIdle(const QProcess& process)
+{
+    constexpr int quietPollsNeeded = 50;
+    int quietPolls = 0;
+    std::optional<ProcessSample> last;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            if (process.state() != QProcess::Running)
+                return true;
+            const std::optional<ProcessSample> now = sampleProcess(process.processId());
+            const bool quiet = now && last && now->sleeping && now->cpuTicks == last->cpuTicks;
+            quietPolls = quiet ? quietPolls + 1 : 0;
+            last = now;
+            return quietPolls >= quietPollsNeeded;
+        },
+        30000);
+    return settled && process.state() == QProcess::Running;
+}
+
+} // namespace
 
 // Starts real copies of the program, headless, with their own runtime and
 // settings folders so that the user's files are never touched.
@@ -89,7 +137,7 @@ TEST_F(LaunchTest, SecondCopyIsRefusedAndTouchesNothing)
     QProcess& second = start();
     // Refused, it waits in its message box for OK; it neither ends at once
     // nor starts up behind the box.
-    EXPECT_FALSE(second.waitForFinished(3000));
+    EXPECT_TRUE(waitUntilIdle(second));
     EXPECT_EQ(second.state(), QProcess::Running);
     EXPECT_FALSE(QFile::exists(settingsPath()));
     EXPECT_EQ(lockOwner(), first.processId());

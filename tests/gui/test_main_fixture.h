@@ -1,22 +1,26 @@
 #pragma once
 
 #include "app/Application.h"
-#include "app/frmMain.h"
-#include "results/frmCoworker.h"
+#include "core/publisher/PageUrl.h"
+#include "gui/windows/MainWindow.h"
+#include "gui/windows/ResultsWindow.h"
 #include "support/GuiTest.h"
-#include "web/PageUrl.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // The windows of the reading flow over one Application and a recording
 // platform. Every window still open at the end is deleted with the
@@ -31,7 +35,7 @@ protected:
         GuiTest::TearDown();
     }
 
-    static QString Url(std::string_view key) { return QString::fromStdString(modHelp::PageUrl(key)); }
+    static QString Url(std::string_view key) { return QString::fromStdString(Publisher::pageUrl(key)); }
 
     // Visible top-level windows of one class.
     template <typename Window>
@@ -61,31 +65,24 @@ protected:
 
     // Fills the main window and runs the compatibility action; returns the
     // results window it shows.
-    frmCoworker* read(frmMain& window, const QString& userName, const QString& userMonth, const QString& userDay,
-                      const QString& coworkerName, const QString& coworkerMonth, const QString& coworkerDay)
+    ResultsWindow* read(MainWindow& window, const QString& userName, const QString& userMonth, const QString& userDay,
+                        const QString& coworkerName, const QString& coworkerMonth, const QString& coworkerDay)
     {
-        window.txtName1->setText(userName);
-        select(window.cboMonth1, userMonth);
-        select(window.cboDate1, userDay);
-        window.txtName2->setText(coworkerName);
-        select(window.cboMonth2, coworkerMonth);
-        select(window.cboDate2, coworkerDay);
-        window.cmdProceed->click();
+        control<QLineEdit>(window, "txtName1")->setText(userName);
+        select(control<QComboBox>(window, "cboMonth1"), userMonth);
+        select(control<QComboBox>(window, "cboDate1"), userDay);
+        control<QLineEdit>(window, "txtName2")->setText(coworkerName);
+        select(control<QComboBox>(window, "cboMonth2"), coworkerMonth);
+        select(control<QComboBox>(window, "cboDate2"), coworkerDay);
+        control<QPushButton>(window, "cmdProceed")->click();
         flushDeletes();
         return app->resultsWindow();
     }
 
-    // The page frame in front: raise() moves a widget to the end of its
-    // parent's children, so the last page there is the one seen.
-    static QWidget* frontPage(const frmCoworker& window)
+    // The page of the results window that is shown.
+    static QWidget* frontPage(const ResultsWindow& window)
     {
-        QWidget* front = nullptr;
-        for (QObject* child : window.client->children()) {
-            if (child == window.fraCoworkerCompatibility || child == window.fraCareerProfile[0] ||
-                child == window.fraCareerProfile[1])
-                front = static_cast<QWidget*>(child);
-        }
-        return front;
+        return control<QStackedWidget>(window, "pages")->currentWidget();
     }
 
     // True when a lies above b among their common parent's children.
@@ -110,6 +107,33 @@ protected:
         open();
         flushDeletes();
         return className;
+    }
+
+    // A menu of the window by its design name. A menu is a popup window of
+    // its own, so control() does not count it as the window's.
+    static QMenu* menu(const QWidget& window, const char* name)
+    {
+        if (auto* found = window.findChild<QMenu*>(QString::fromLatin1(name)))
+            return found;
+        throw std::runtime_error(std::string("no menu ") + name + " in " + window.objectName().toStdString());
+    }
+
+    // Runs open(), which should show a modal window; hands that window to
+    // look() as soon as it is up, then closes it. False when none came.
+    static bool lookAtModalOpenedBy(const std::function<void()>& open, const std::function<void(QWidget*)>& look)
+    {
+        bool came = false;
+        QTimer::singleShot(0, [&came, &look] {
+            if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kModalDeadlineMs)) {
+                came = true;
+                QWidget* modal = QApplication::activeModalWidget();
+                look(modal);
+                modal->close();
+            }
+        });
+        open();
+        flushDeletes();
+        return came;
     }
 
     std::unique_ptr<Application> app;

@@ -1,7 +1,7 @@
 #include "test_main_fixture.h"
 
-#include "app/LinkLabel.h"
-#include "app/Look.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/Look.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QStringList Items(const QComboBox* list)
+QStringList itemsOf(const QComboBox* list)
 {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
@@ -21,7 +21,7 @@ QStringList Items(const QComboBox* list)
     return items;
 }
 
-QStringList Numbers(int first, int last)
+QStringList numbers(int first, int last)
 {
     QStringList items;
     for (int n = first; n <= last; ++n)
@@ -35,28 +35,27 @@ using MainWindowTest = ReadingFlowTest;
 
 TEST_F(MainWindowTest, FreshWindowListsStartAtTheirFirstItems)
 {
-    frmMain& window = app->showMainWindow();
+    MainWindow& window = *app->showMainWindow();
+    const auto list = [&window](const char* name) { return control<QComboBox>(window, name); };
     const QStringList months{"January", "February", "March",     "April",   "May",      "June",
                              "July",    "August",   "September", "October", "November", "December"};
-    for (QComboBox* list : {window.cboMonth1, window.cboMonth2})
-        EXPECT_EQ(Items(list), months) << list->objectName().toStdString();
-    for (QComboBox* list : {window.cboDate1, window.cboDate2})
-        EXPECT_EQ(Items(list), Numbers(1, 31)) << list->objectName().toStdString();
-    for (QComboBox* list : {window.cboYear1, window.cboYear2})
-        EXPECT_EQ(Items(list), Numbers(1900, 2050)) << list->objectName().toStdString();
-    EXPECT_EQ(window.cboYear1->count(), 151);
+    for (const char* name : {"cboMonth1", "cboMonth2"})
+        EXPECT_EQ(itemsOf(list(name)), months) << name;
+    for (const char* name : {"cboDate1", "cboDate2"})
+        EXPECT_EQ(itemsOf(list(name)), numbers(1, 31)) << name;
+    for (const char* name : {"cboYear1", "cboYear2"})
+        EXPECT_EQ(itemsOf(list(name)), numbers(1900, 2050)) << name;
+    EXPECT_EQ(list("cboYear1")->count(), 151);
 
-    for (QComboBox* list : {window.cboMonth1, window.cboDate1, window.cboYear1, window.cboMonth2, window.cboDate2,
-                            window.cboYear2}) {
-        EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
-        EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
+    for (const char* name : {"cboMonth1", "cboDate1", "cboYear1", "cboMonth2", "cboDate2", "cboYear2"}) {
+        EXPECT_EQ(list(name)->currentIndex(), 0) << name;
+        EXPECT_FALSE(list(name)->isEditable()) << name;
     }
-    EXPECT_EQ(window.cboMonth1->currentText(), "January");
-    EXPECT_EQ(window.cboDate2->currentText(), "1");
-    EXPECT_EQ(window.cboYear2->currentText(), "1900");
-    EXPECT_TRUE(window.txtName1->text().isEmpty());
-    EXPECT_TRUE(window.txtName2->text().isEmpty());
-    EXPECT_FALSE(window.blnHandingOver);
+    EXPECT_EQ(list("cboMonth1")->currentText(), "January");
+    EXPECT_EQ(list("cboDate2")->currentText(), "1");
+    EXPECT_EQ(list("cboYear2")->currentText(), "1900");
+    EXPECT_TRUE(control<QLineEdit>(window, "txtName1")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(window, "txtName2")->text().isEmpty());
 }
 
 struct Placement {
@@ -68,11 +67,9 @@ class MainWindowPlacement : public ReadingFlowTest, public testing::WithParamInt
 
 TEST_P(MainWindowPlacement, ControlStandsWhereDesigned)
 {
-    frmMain& window = app->showMainWindow();
+    const MainWindow& window = *app->showMainWindow();
     const Placement& p = GetParam();
-    auto* control = window.findChild<QWidget*>(QLatin1String(p.name));
-    ASSERT_NE(control, nullptr) << p.name;
-    EXPECT_EQ(control->geometry(), Look::Twips(p.left, p.top, p.width, p.height)) << p.name;
+    EXPECT_EQ(control<QWidget>(window, p.name)->geometry(), Look::rectFromTwips(p.left, p.top, p.width, p.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,13 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, WindowIsTheClientAreaBelowItsMenuBar)
 {
-    frmMain& window = app->showMainWindow();
+    const MainWindow& window = *app->showMainWindow();
+    const QWidget* client = control<QWidget>(window, "client");
+    const QMenuBar* menuBar = control<QMenuBar>(window, "menuBar");
     EXPECT_EQ(window.windowTitle(), "Corvalen v1.15");
     EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_EQ(window.client->size(), QSize(Look::Px(7185), Look::Px(5910)));
-    EXPECT_EQ(window.menuBar->geometry().top(), 0);
-    EXPECT_EQ(window.client->geometry().top(), window.menuBar->height());
-    EXPECT_EQ(window.size(), QSize(Look::Px(7185), Look::Px(5910) + window.menuBar->height()));
+    EXPECT_EQ(client->size(), QSize(Look::px(7185), Look::px(5910)));
+    EXPECT_EQ(menuBar->geometry().top(), 0);
+    EXPECT_EQ(client->geometry().top(), menuBar->height());
+    EXPECT_EQ(window.size(), QSize(Look::px(7185), Look::px(5910) + menuBar->height()));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -106,71 +105,82 @@ TEST_F(MainWindowTest, WindowIsTheClientAreaBelowItsMenuBar)
 
 TEST_F(MainWindowTest, CaptionsFontsAndColours)
 {
-    frmMain& window = app->showMainWindow();
-    EXPECT_EQ(window.cmdOpen->text(), "&Open Previously Saved Reading");
-    EXPECT_EQ(window.cmdProceed->text(), "&Get My Compatibility With My Coworker");
-    EXPECT_EQ(window.fraDetails1->title(), "Your Personal Details");
-    EXPECT_EQ(window.fraDetails2->title(), "Your Coworker's Personal Details");
-    EXPECT_EQ(window.Label1->text(), "Name");
-    EXPECT_EQ(window.Label4->text(), "Birth Day");
-    EXPECT_EQ(window.Label3->text(),
+    const MainWindow& window = *app->showMainWindow();
+    const QPushButton* open = control<QPushButton>(window, "cmdOpen");
+    const QPushButton* proceed = control<QPushButton>(window, "cmdProceed");
+    const QGroupBox* userDetails = control<QGroupBox>(window, "fraDetails1");
+    const QGroupBox* coworkerDetails = control<QGroupBox>(window, "fraDetails2");
+    const QLabel* intro = control<QLabel>(window, "Label3");
+    const QLineEdit* userName = control<QLineEdit>(window, "txtName1");
+    EXPECT_EQ(open->text(), "&Open Previously Saved Reading");
+    EXPECT_EQ(proceed->text(), "&Get My Compatibility With My Coworker");
+    EXPECT_EQ(userDetails->title(), "Your Personal Details");
+    EXPECT_EQ(coworkerDetails->title(), "Your Coworker's Personal Details");
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), "Name");
+    EXPECT_EQ(control<QLabel>(window, "Label4")->text(), "Birth Day");
+    EXPECT_EQ(intro->text(),
               "Are you a good colleague in your work place? Do you make a good boss? Or do you sneak behind "
               "people's backs? Know more about your Career Profile and Compatibility with your office "
               "colleagues with this software!");
 
-    EXPECT_TRUE(window.cmdOpen->font().bold());
-    EXPECT_DOUBLE_EQ(window.cmdOpen->font().pointSizeF(), 9.75);
-    EXPECT_TRUE(window.cmdProceed->font().bold());
-    EXPECT_DOUBLE_EQ(window.cmdProceed->font().pointSizeF(), 8.25);
-    EXPECT_TRUE(window.fraDetails1->font().bold());
-    EXPECT_DOUBLE_EQ(window.fraDetails1->font().pointSizeF(), 9.0);
-    EXPECT_FALSE(window.txtName1->font().bold());
+    EXPECT_TRUE(open->font().bold());
+    EXPECT_DOUBLE_EQ(open->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(proceed->font().bold());
+    EXPECT_DOUBLE_EQ(proceed->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(userDetails->font().bold());
+    EXPECT_DOUBLE_EQ(userDetails->font().pointSizeF(), 9.0);
+    EXPECT_FALSE(userName->font().bold());
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(86, 38, 22));
-    EXPECT_EQ(window.fraDetails2->palette().color(QPalette::Window), QColor(86, 38, 22));
-    EXPECT_EQ(window.fraDetails1->palette().color(QPalette::WindowText), QColor(192, 192, 192));
-    EXPECT_EQ(window.Label5->palette().color(QPalette::WindowText), QColor(192, 192, 192));
-    EXPECT_EQ(window.Label3->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_FALSE(window.Label3->autoFillBackground());
+    EXPECT_EQ(coworkerDetails->palette().color(QPalette::Window), QColor(86, 38, 22));
+    EXPECT_EQ(userDetails->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(control<QLabel>(window, "Label5")->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(intro->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_FALSE(intro->autoFillBackground());
     // Text boxes and lists keep the desktop's colours, not the window's.
-    EXPECT_EQ(window.txtName1->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-    EXPECT_EQ(window.menuBar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(userName->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    EXPECT_EQ(control<QMenuBar>(window, "menuBar")->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
 }
 
 TEST_F(MainWindowTest, FreshWindowShowsTheFullBrandOffer)
 {
-    frmMain& window = app->showMainWindow();
-    EXPECT_TRUE(above(window.lblFullBrand, window.lblCobrand));
+    const MainWindow& window = *app->showMainWindow();
+    EXPECT_TRUE(above(control<QLabel>(window, "lblFullBrand"), control<QLabel>(window, "lblCobrand")));
 }
 
 TEST_F(MainWindowTest, MenuBarReadsAsDesigned)
 {
-    frmMain& window = app->showMainWindow();
+    const MainWindow& window = *app->showMainWindow();
     QStringList bar;
-    for (QAction* action : window.menuBar->actions())
+    for (QAction* action : control<QMenuBar>(window, "menuBar")->actions())
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
 
     QStringList help;
-    for (QAction* action : window.mnuHelp->actions())
+    for (QAction* action : menu(window, "mnuHelp")->actions())
         help << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
                                  "&About Software"}));
-    EXPECT_EQ(window.mnuFile->actions(), QList<QAction*>{window.mnuExit});
-    EXPECT_EQ(window.mnuExit->text(), "E&xit");
+    QAction* exit = control<QAction>(window, "mnuExit");
+    EXPECT_EQ(menu(window, "mnuFile")->actions(), QList<QAction*>{exit});
+    EXPECT_EQ(exit->text(), "E&xit");
 
-    EXPECT_FALSE(window.mnuMakeMoney->isEnabled());
-    EXPECT_TRUE(window.mnuMakeMoney->isVisible());
+    const QAction* makeMoney = control<QAction>(window, "mnuMakeMoney");
+    EXPECT_FALSE(makeMoney->isEnabled());
+    EXPECT_TRUE(makeMoney->isVisible());
     for (QAction* action : window.findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
 }
 
 TEST_F(MainWindowTest, GreyedMakeMoneyEntryOpensNothing)
 {
-    frmMain& window = app->showMainWindow();
-    QTest::mouseClick(window.menuBar, Qt::LeftButton, {}, window.menuBar->actionGeometry(window.mnuMakeMoney).center());
-    window.mnuMakeMoney->trigger();
+    const MainWindow& window = *app->showMainWindow();
+    QMenuBar* menuBar = control<QMenuBar>(window, "menuBar");
+    QAction* makeMoney = control<QAction>(window, "mnuMakeMoney");
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(makeMoney).center());
+    makeMoney->trigger();
     EXPECT_TRUE(platform.urls.isEmpty());
 }
 
@@ -184,7 +194,7 @@ class MainWindowPages : public ReadingFlowTest, public testing::WithParamInterfa
 
 TEST_P(MainWindowPages, OpensExactlyItsPageOnce)
 {
-    frmMain& window = app->showMainWindow();
+    const MainWindow& window = *app->showMainWindow();
     const PageCase& c = GetParam();
     if (auto* label = window.findChild<LinkLabel*>(QLatin1String(c.control)))
         QTest::mouseClick(label, Qt::LeftButton);
@@ -198,13 +208,13 @@ TEST_P(MainWindowPages, OpensExactlyItsPageOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MainWindowPages,
-                         testing::Values(PageCase{"Label14", modHelp::PageKey::Home},
-                                         PageCase{"lblCobrand", modHelp::PageKey::CoBrand},
-                                         PageCase{"lblFullBrand", modHelp::PageKey::FullBrand},
-                                         PageCase{"mnuOnline", modHelp::PageKey::Help},
-                                         PageCase{"mnuVisit", modHelp::PageKey::Home},
-                                         PageCase{"mnuUpdate", modHelp::PageKey::Download},
-                                         PageCase{"mnuDonate", modHelp::PageKey::Donate}),
+                         testing::Values(PageCase{"Label14", Publisher::PageKey::Home},
+                                         PageCase{"lblCobrand", Publisher::PageKey::CoBrand},
+                                         PageCase{"lblFullBrand", Publisher::PageKey::FullBrand},
+                                         PageCase{"mnuOnline", Publisher::PageKey::Help},
+                                         PageCase{"mnuVisit", Publisher::PageKey::Home},
+                                         PageCase{"mnuUpdate", Publisher::PageKey::Download},
+                                         PageCase{"mnuDonate", Publisher::PageKey::Donate}),
                          [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.control); });
 
 // A missing name stops the action with a message and the focus in that box.
@@ -220,25 +230,22 @@ class MainWindowMissingName : public ReadingFlowTest, public testing::WithParamI
 
 TEST_P(MainWindowMissingName, ShowsItsMessageAndKeepsTheWindow)
 {
-    frmMain& window = app->showMainWindow();
+    MainWindow& window = *app->showMainWindow();
     ASSERT_TRUE(activate(&window));
     const MissingName& c = GetParam();
-    window.txtName1->setText(QString::fromUtf8(c.user));
-    window.txtName2->setText(QString::fromUtf8(c.coworker));
-    window.cmdProceed->setFocus();
-    bool handingOverDuringMessage = false;
-    platform.onMessage = [&](const RecordingPlatform::Message&) { handingOverDuringMessage = window.blnHandingOver; };
+    control<QLineEdit>(window, "txtName1")->setText(QString::fromUtf8(c.user));
+    control<QLineEdit>(window, "txtName2")->setText(QString::fromUtf8(c.coworker));
+    QPushButton* proceed = control<QPushButton>(window, "cmdProceed");
+    proceed->setFocus();
 
-    window.cmdProceed->click();
+    proceed->click();
     flushDeletes();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QString::fromUtf8(c.message));
     EXPECT_EQ(platform.messages[0].icon, platform::Icon::Stop);
     EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::Ok);
-    EXPECT_TRUE(handingOverDuringMessage);
-    EXPECT_FALSE(window.blnHandingOver);
-    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>(QLatin1String(c.focus)));
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(window, c.focus));
     EXPECT_EQ(app->mainWindow(), &window);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(app->resultsWindow(), nullptr);
@@ -253,12 +260,31 @@ INSTANTIATE_TEST_SUITE_P(
                     MissingName{"CoworkerEmpty", "Ann", "", "Please enter your co-worker's name", "txtName2"}),
     [](const testing::TestParamInfo<MissingName>& info) { return std::string(info.param.label); });
 
+// The action is under way while its message is up: a close then is no
+// request to leave the program, and the exit window stays away.
+TEST_F(MainWindowTest, ClosingDuringTheMissingNameMessageOpensNoExitWindow)
+{
+    MainWindow& window = *app->showMainWindow();
+    QSignalSpy exitRequests(&window, &MainWindow::exitRequested);
+    bool closedDuringMessage = false;
+    platform.onMessage = [&](const RecordingPlatform::Message&) { closedDuringMessage = window.close(); };
+
+    control<QPushButton>(window, "cmdProceed")->click();
+    flushDeletes();
+
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(closedDuringMessage);
+    EXPECT_EQ(exitRequests.count(), 0);
+    EXPECT_EQ(app->exitWindow(), nullptr);
+    EXPECT_EQ(shown<QWidget>().size(), 0);
+}
+
 TEST_F(MainWindowTest, NameOfSpacesIsAcceptedAndRecordedAsTyped)
 {
-    frmMain& window = app->showMainWindow();
-    select(window.cboYear1, QStringLiteral("1985"));
-    select(window.cboYear2, QStringLiteral("2050"));
-    frmCoworker* results =
+    MainWindow& window = *app->showMainWindow();
+    select(control<QComboBox>(window, "cboYear1"), QStringLiteral("1985"));
+    select(control<QComboBox>(window, "cboYear2"), QStringLiteral("2050"));
+    ResultsWindow* results =
         read(window, QStringLiteral("   "), QStringLiteral("March"), QStringLiteral("21"), QStringLiteral(" Bob "),
              QStringLiteral("March"), QStringLiteral("20"));
     EXPECT_TRUE(platform.messages.empty());
@@ -271,33 +297,32 @@ TEST_F(MainWindowTest, NameOfSpacesIsAcceptedAndRecordedAsTyped)
     EXPECT_EQ(reading.coworker, (PersonDetails{" Bob ", "20", "March", "2050"}));
     EXPECT_EQ(reading.userSign, "Aries");
     EXPECT_EQ(reading.coworkerSign, "Pisces");
-    EXPECT_EQ(results->lblSunSign[0]->text(), "Aries");
-    EXPECT_EQ(results->lblSunSign[1]->text(), "Pisces");
-    EXPECT_EQ(results->lblCompatibilitySigns->text(), "Aries-Pisces");
+    EXPECT_EQ(control<QLabel>(*results, "lblSunSign_0")->text(), "Aries");
+    EXPECT_EQ(control<QLabel>(*results, "lblSunSign_1")->text(), "Pisces");
+    EXPECT_EQ(control<QLabel>(*results, "lblCompatibilitySigns")->text(), "Aries-Pisces");
 }
 
 TEST_F(MainWindowTest, TabGoesThroughTheControlsInDesignOrder)
 {
-    frmMain& window = app->showMainWindow();
+    MainWindow& window = *app->showMainWindow();
     ASSERT_TRUE(activate(&window));
-    EXPECT_EQ(QApplication::focusWidget(), window.txtName1);
-    const QList<QWidget*> order{window.cboMonth1, window.cboDate1, window.cboYear1, window.txtName2,
-                                window.cboMonth2, window.cboDate2, window.cboYear2, window.cmdProceed,
-                                window.cmdOpen,   window.txtName1};
-    for (QWidget* expected : order) {
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(window, "txtName1"));
+    for (const char* expected : {"cboMonth1", "cboDate1", "cboYear1", "txtName2", "cboMonth2", "cboDate2", "cboYear2",
+                                 "cmdProceed", "cmdOpen", "txtName1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(window, expected)) << expected;
     }
 }
 
 TEST_F(MainWindowTest, AltGRunsTheCompatibilityAction)
 {
-    frmMain& window = app->showMainWindow();
+    MainWindow& window = *app->showMainWindow();
     ASSERT_TRUE(activate(&window));
-    window.txtName1->setText(QStringLiteral("Ann"));
-    window.txtName2->setText(QStringLiteral("Bob"));
-    QPointer<frmMain> guard(&window);
-    QTest::keyClick(window.txtName1, Qt::Key_G, Qt::AltModifier);
+    QLineEdit* userName = control<QLineEdit>(window, "txtName1");
+    userName->setText(QStringLiteral("Ann"));
+    control<QLineEdit>(window, "txtName2")->setText(QStringLiteral("Bob"));
+    QPointer<MainWindow> guard(&window);
+    QTest::keyClick(userName, Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->resultsWindow() && app->resultsWindow()->isVisible(); }));
     flushDeletes();
     EXPECT_TRUE(guard.isNull());
@@ -305,48 +330,62 @@ TEST_F(MainWindowTest, AltGRunsTheCompatibilityAction)
 
 TEST_F(MainWindowTest, AltOPressesOpenNotTheMenuBar)
 {
-    frmMain& window = app->showMainWindow();
+    MainWindow& window = *app->showMainWindow();
     ASSERT_TRUE(activate(&window));
-    QSignalSpy clicks(window.cmdOpen, &QPushButton::clicked);
+    QPushButton* open = control<QPushButton>(window, "cmdOpen");
+    const QMenuBar* menuBar = control<QMenuBar>(window, "menuBar");
+    QSignalSpy clicks(open, &QPushButton::clicked);
     // Twice: Qt hands a key that two owners claim to each of them in turn.
     for (int press = 1; press <= 2; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return clicks.count() == press; })) << "press " << press;
-        EXPECT_EQ(window.menuBar->activeAction(), nullptr);
+        EXPECT_EQ(menuBar->activeAction(), nullptr);
     }
-    QTest::qWait(150);
+    // An access key presses the button with an animation that holds it down
+    // until its click; a further press on its way would show there.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(open->isDown());
     EXPECT_EQ(clicks.count(), 2);
     EXPECT_TRUE(platform.urls.isEmpty());
 }
 
 TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly)
 {
-    frmMain& window = app->showMainWindow();
+    MainWindow& window = *app->showMainWindow();
     ASSERT_TRUE(activate(&window));
     for (QPushButton* button : window.findChildren<QPushButton*>())
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
 
     // Enter in a text box presses nothing.
-    QTest::keyClick(window.txtName1, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(window, "txtName1"), Qt::Key_Return);
     EXPECT_TRUE(platform.messages.empty());
 
-    QSignalSpy openClicks(window.cmdOpen, &QPushButton::clicked);
-    window.cmdProceed->setFocus();
-    QTest::keyClick(window.cmdProceed, Qt::Key_Return);
+    QPushButton* open = control<QPushButton>(window, "cmdOpen");
+    QPushButton* proceed = control<QPushButton>(window, "cmdProceed");
+    QSignalSpy openClicks(open, &QPushButton::clicked);
+    proceed->setFocus();
+    QTest::keyClick(proceed, Qt::Key_Return);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Please enter your name");
     EXPECT_EQ(openClicks.count(), 0);
 
-    window.cmdOpen->setFocus();
-    QTest::keyClick(window.cmdOpen, Qt::Key_Enter);
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Enter);
     EXPECT_EQ(openClicks.count(), 1);
 }
 
 TEST_F(MainWindowTest, AboutSoftwareIsModalOverTheWindow)
 {
-    frmMain& window = app->showMainWindow();
-    const QString opened = closeModalOpenedBy([&] { window.mnuAbout->trigger(); });
+    MainWindow& window = *app->showMainWindow();
+    QString opened;
+    const QWidget* over = nullptr;
+    ASSERT_TRUE(lookAtModalOpenedBy([&] { control<QAction>(window, "mnuAbout")->trigger(); },
+                                    [&](QWidget* modal) {
+                                        opened = modal->objectName();
+                                        over = modal->parentWidget();
+                                    }));
     EXPECT_EQ(opened, "frmAbout");
+    EXPECT_EQ(over, &window);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(shown<frmMain>().contains(&window));
+    EXPECT_TRUE(shown<MainWindow>().contains(&window));
 }

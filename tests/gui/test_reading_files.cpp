@@ -1,13 +1,10 @@
-#include "support/GuiTest.h"
+#include "test_main_fixture.h"
 
-#include "app/Application.h"
-#include "app/frmMain.h"
-#include "report/ReadingFileFormat.h"
-#include "report/ReadingFiles.h"
-#include "report/frmSave.h"
-#include "results/frmCoworker.h"
-#include "web/TextEncoding.h"
-#include "web/frmNagScreen2.h"
+#include "app/ReadingFiles.h"
+#include "core/report/ReadingFileFormat.h"
+#include "core/text/TextEncoding.h"
+#include "gui/windows/ExitWindow.h"
+#include "gui/windows/ReportWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,13 +25,14 @@
 
 #include <csignal>
 #include <memory>
+#include <string>
 
 namespace {
 
 const PersonDetails kUser{"M\xC3\xBCller", "21", "March", "1980"};
 const PersonDetails kCoworker{"Zo\xC3\xAB", "20", "April", "2001"};
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -42,61 +40,83 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes)
+void writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QByteArray FileOf(const PersonDetails& user, const PersonDetails& coworker)
+QByteArray fileOf(const PersonDetails& user, const PersonDetails& coworker)
 {
-    const auto file = ReadingFileFormat::Encode(ReadingFileFormat::FieldsOf(user, coworker));
+    const auto file = ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(user, coworker));
     return QByteArray::fromStdString(file.bytes);
 }
 
-template <typename Window>
-QList<Window*> Shown()
-{
-    QList<Window*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            windows.append(window);
-    }
-    return windows;
-}
-
-class ReadingFilesTest : public GuiTest {
+// Saving is tried on a reading of its own; opening goes through the main
+// window's Open button and the application, as a user opens a file.
+class ReadingFilesTest : public ReadingFlowTest {
 protected:
-    void TearDown() override
-    {
-        app.reset();
-        GuiTest::TearDown();
-    }
-
     QString path(const QString& name) const { return folder.filePath(name); }
 
     void setReading(const PersonDetails& user, const PersonDetails& coworker)
     {
-        app->reading().user = user;
-        app->reading().coworker = coworker;
+        reading.user = user;
+        reading.coworker = coworker;
     }
 
+    // Saves the reading, answering the file dialog with file; true when the
+    // dialog was asked.
     bool save(const QString& file)
     {
         platform.fileNames.push_back(file);
-        ReadingFiles::SaveReading(*app, nullptr);
+        ReadingFiles::saveReading(platform, reading, nullptr);
         return platform.fileNames.empty();
     }
 
-    // Opens the file into a fresh main window.
-    frmMain& open(const QString& file)
+    // Clicks Open in the main window, answering the file dialog with file
+    // (cancelling it when file is empty).
+    void clickOpen(MainWindow& window, const QString& file = {})
     {
-        frmMain& window = app->showMainWindow();
-        platform.fileNames.push_back(file);
-        ReadingFiles::OpenReading(*app, window);
+        if (!file.isEmpty())
+            platform.fileNames.push_back(file);
+        control<QPushButton>(window, "cmdOpen")->click();
         flushDeletes();
+    }
+
+    // Opens the file from a fresh main window; that window, gone when the
+    // reading was shown.
+    QPointer<MainWindow> open(const QString& file)
+    {
+        QPointer<MainWindow> window = app->showMainWindow();
+        clickOpen(*window, file);
         return window;
+    }
+
+    // Types all eight details into the main window and asks for the reading.
+    ResultsWindow* readInWindow(MainWindow& window, const PersonDetails& user, const PersonDetails& coworker)
+    {
+        for (const auto& [details, number] : {std::pair{&user, '1'}, std::pair{&coworker, '2'}}) {
+            const auto name = [number](const char* design) { return std::string(design) + number; };
+            control<QLineEdit>(window, name("txtName").c_str())->setText(QString::fromStdString(details->name));
+            control<QComboBox>(window, name("cboMonth").c_str())->setCurrentText(QString::fromStdString(details->month));
+            control<QComboBox>(window, name("cboDate").c_str())->setCurrentText(QString::fromStdString(details->day));
+            control<QComboBox>(window, name("cboYear").c_str())->setCurrentText(QString::fromStdString(details->year));
+        }
+        control<QPushButton>(window, "cmdProceed")->click();
+        flushDeletes();
+        return app->resultsWindow();
+    }
+
+    // Everything the results window shows of a reading.
+    static QStringList shownReading(const ResultsWindow& results)
+    {
+        QStringList shown;
+        for (int row = 0; row < 26; ++row)
+            shown << control<QLabel>(results, ("lblDisplay_" + std::to_string(row)).c_str())->text();
+        for (const char* name : {"lblSunSign_0", "lblSunSign_1", "lblCompatibilitySigns", "lblCompatibilityDesc"})
+            shown << control<QLabel>(results, name)->text();
+        return shown;
     }
 
     QStringList messageTexts() const
@@ -109,7 +129,7 @@ protected:
 
     void expectOneStop(const char* text)
     {
-        ASSERT_EQ(platform.messages.size(), 1u);
+        ASSERT_EQ(platform.messages.size(), 1u) << messageTexts().join('|').toStdString();
         EXPECT_EQ(platform.messages.front().text, QString::fromUtf8(text));
         EXPECT_EQ(platform.messages.front().icon, platform::Icon::Stop);
         EXPECT_EQ(platform.messages.front().buttons, platform::Buttons::Ok);
@@ -122,7 +142,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
+    Reading reading;
 };
 
 } // namespace
@@ -140,14 +160,14 @@ TEST_F(ReadingFilesTest, SaveAsksWithTheDesignedDialogAndWritesEightEncodedLines
     EXPECT_TRUE(dialog.setup.confirmOverwrite);
     EXPECT_FALSE(dialog.setup.fileMustExist);
 
-    const QByteArray bytes = ReadAll(path("mine.cwc"));
-    EXPECT_EQ(bytes, FileOf(kUser, kCoworker));
+    const QByteArray bytes = readAll(path("mine.cwc"));
+    EXPECT_EQ(bytes, fileOf(kUser, kCoworker));
     EXPECT_EQ(bytes.count("\r\n"), 8);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     for (int i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte != '\r' && byte != '\n') {
-            EXPECT_GE(byte, modHelp::kEncodingOffset) << "at " << i;
+            EXPECT_GE(byte, TextEncoding::kEncodingOffset) << "at " << i;
         }
     }
     // One byte for the u with umlaut: "Müller" is a six-byte line.
@@ -158,7 +178,7 @@ TEST_F(ReadingFilesTest, SaveAsksWithTheDesignedDialogAndWritesEightEncodedLines
 TEST_F(ReadingFilesTest, CancellingTheSaveWritesNothing)
 {
     setReading(kUser, kCoworker);
-    ReadingFiles::SaveReading(*app, nullptr);
+    ReadingFiles::saveReading(platform, reading, nullptr);
     EXPECT_EQ(platform.dialogs.size(), 1u);
     EXPECT_TRUE(platform.messages.empty());
     expectFolderHolds(folder.path(), {});
@@ -166,20 +186,33 @@ TEST_F(ReadingFilesTest, CancellingTheSaveWritesNothing)
 
 TEST_F(ReadingFilesTest, SavingOverAFileReplacesItWhole)
 {
-    WriteAll(path("old.cwc"), QByteArray(4000, 'x'));
+    writeAll(path("old.cwc"), QByteArray(4000, 'x'));
     setReading(kUser, kCoworker);
     ASSERT_TRUE(save(path("old.cwc")));
-    EXPECT_EQ(ReadAll(path("old.cwc")), FileOf(kUser, kCoworker));
+    EXPECT_EQ(readAll(path("old.cwc")), fileOf(kUser, kCoworker));
     expectFolderHolds(folder.path(), {"old.cwc"});
 }
 
 TEST_F(ReadingFilesTest, TheReportWindowsSaveButtonSaves)
 {
-    setReading(kUser, kCoworker);
-    frmSave report(*app, app->resultsWindowInstance());
+    ResultsWindow* results = readInWindow(*app->showMainWindow(), kUser, kCoworker);
+    ASSERT_NE(results, nullptr);
     platform.fileNames.push_back(path("from-report.cwc"));
-    QTest::mouseClick(report.cmdSave, Qt::LeftButton);
-    EXPECT_EQ(ReadAll(path("from-report.cwc")), FileOf(kUser, kCoworker));
+    auto savedAndStillOpen = std::make_shared<bool>(false);
+    whenModal([savedAndStillOpen](QWidget* modal) {
+        if (auto* report = qobject_cast<ReportWindow*>(modal)) {
+            QTest::mouseClick(control<QPushButton>(*report, "cmdSave"), Qt::LeftButton);
+            *savedAndStillOpen = report->isVisible();
+        }
+        modal->close();
+    });
+    control<QPushButton>(*results, "cmdPrint")->click();
+    flushDeletes();
+    EXPECT_TRUE(*savedAndStillOpen);
+    ASSERT_EQ(platform.dialogs.size(), 1u);
+    EXPECT_TRUE(platform.dialogs.front().save);
+    EXPECT_EQ(readAll(path("from-report.cwc")), fileOf(kUser, kCoworker));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
 }
 
 struct UnencodableCase {
@@ -198,7 +231,7 @@ TEST_P(UnencodableNames, AreRefusedBeforeAnythingIsWritten)
     coworker.name = GetParam().coworkerName;
     setReading(user, coworker);
     platform.fileNames.push_back(path("refused.cwc"));
-    ReadingFiles::SaveReading(*app, nullptr);
+    ReadingFiles::saveReading(platform, reading, nullptr);
     expectOneStop("The reading was not saved: a name contains a character that a reading file cannot hold.");
     EXPECT_TRUE(platform.dialogs.empty());
     expectFolderHolds(folder.path(), {});
@@ -213,11 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReadingFilesTest, AFolderThatIsAFileGivesAMessageAndNoFile)
 {
-    WriteAll(path("plain"), "not a folder");
+    writeAll(path("plain"), "not a folder");
     setReading(kUser, kCoworker);
     save(path("plain/reading.cwc"));
     expectOneStop("The reading could not be saved.");
-    EXPECT_EQ(ReadAll(path("plain")), "not a folder");
+    EXPECT_EQ(readAll(path("plain")), "not a folder");
     expectFolderHolds(folder.path(), {"plain"});
 }
 
@@ -292,8 +325,8 @@ TEST_F(ReadingFilesTest, AnUnwritableFolderKeepsTheOldFileByteForByte)
 {
     const QString sub = path("locked");
     ASSERT_TRUE(QDir().mkpath(sub));
-    const QByteArray old = FileOf({"Old", "1", "May", "1950"}, {"Older", "2", "June", "1940"});
-    WriteAll(sub + "/mine.cwc", old);
+    const QByteArray old = fileOf({"Old", "1", "May", "1950"}, {"Older", "2", "June", "1940"});
+    writeAll(sub + "/mine.cwc", old);
     setReading(kUser, kCoworker);
     {
         UnwritableFolder locked(sub);
@@ -302,21 +335,21 @@ TEST_F(ReadingFilesTest, AnUnwritableFolderKeepsTheOldFileByteForByte)
         save(sub + "/mine.cwc");
     }
     expectOneStop("The reading could not be saved.");
-    EXPECT_EQ(ReadAll(sub + "/mine.cwc"), old);
+    EXPECT_EQ(readAll(sub + "/mine.cwc"), old);
     expectFolderHolds(sub, {"mine.cwc"});
 }
 
 TEST_F(ReadingFilesTest, AFullDiskKeepsTheOldFileAndLeavesNoHalfFile)
 {
     const QByteArray old = "previous reading\r\n";
-    WriteAll(path("mine.cwc"), old);
+    writeAll(path("mine.cwc"), old);
     setReading(kUser, kCoworker);
     {
         FileSizeLimit full(20);
         save(path("mine.cwc"));
     }
     expectOneStop("The reading could not be saved.");
-    EXPECT_EQ(ReadAll(path("mine.cwc")), old);
+    EXPECT_EQ(readAll(path("mine.cwc")), old);
     expectFolderHolds(folder.path(), {"mine.cwc"});
 
     // A new file fails the same way and leaves nothing behind.
@@ -331,8 +364,8 @@ TEST_F(ReadingFilesTest, AFullDiskKeepsTheOldFileAndLeavesNoHalfFile)
 
 TEST_F(ReadingFilesTest, OpenAsksWithTheDesignedDialog)
 {
-    frmMain& window = app->showMainWindow();
-    ReadingFiles::OpenReading(*app, window);
+    MainWindow& window = *app->showMainWindow();
+    clickOpen(window);
     ASSERT_EQ(platform.dialogs.size(), 1u);
     const auto& dialog = platform.dialogs.front();
     EXPECT_FALSE(dialog.save);
@@ -350,39 +383,27 @@ TEST_F(ReadingFilesTest, OpenAsksWithTheDesignedDialog)
 TEST_F(ReadingFilesTest, SavedThenOpenedGivesTheSameReading)
 {
     // A reading made in the windows.
-    frmMain& first = app->showMainWindow();
-    first.txtName1->setText(QString::fromStdString(kUser.name));
-    first.cboMonth1->setCurrentText("March");
-    first.cboDate1->setCurrentText("21");
-    first.cboYear1->setCurrentText("1980");
-    first.txtName2->setText(QString::fromStdString(kCoworker.name));
-    first.cboMonth2->setCurrentText("April");
-    first.cboDate2->setCurrentText("20");
-    first.cboYear2->setCurrentText("2001");
-    first.cmdProceed_Click();
-    flushDeletes();
-    frmCoworker* results = app->resultsWindow();
+    ResultsWindow* results = readInWindow(*app->showMainWindow(), kUser, kCoworker);
     ASSERT_NE(results, nullptr);
     const Reading before = app->reading();
     EXPECT_EQ(before.user, kUser);
     EXPECT_EQ(before.coworker, kCoworker);
-    QStringList shownBefore;
-    for (QLabel* label : results->lblDisplay)
-        shownBefore << label->text();
-    shownBefore << results->lblSunSign[0]->text() << results->lblSunSign[1]->text()
-                << results->lblCompatibilityDesc->text();
+    const QStringList shownBefore = shownReading(*results);
 
+    reading = before;
     ASSERT_TRUE(save(path("round.cwc")));
-    results->cmdBack_Click();
-    flushDeletes();
     // Something else in between.
-    app->reading() = Reading{};
-
-    frmMain* second = app->mainWindow();
-    ASSERT_NE(second, nullptr);
-    platform.fileNames.push_back(path("round.cwc"));
-    ReadingFiles::OpenReading(*app, *second);
+    control<QPushButton>(*results, "cmdBack")->click();
     flushDeletes();
+    results = readInWindow(*app->mainWindow(), {"Ann", "1", "July", "1990"}, {"Bob", "2", "October", "1991"});
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(shownReading(*results), shownBefore);
+    control<QPushButton>(*results, "cmdBack")->click();
+    flushDeletes();
+
+    MainWindow* second = app->mainWindow();
+    ASSERT_NE(second, nullptr);
+    clickOpen(*second, path("round.cwc"));
 
     EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
     EXPECT_EQ(app->reading().user, kUser);
@@ -392,35 +413,41 @@ TEST_F(ReadingFilesTest, SavedThenOpenedGivesTheSameReading)
     results = app->resultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
-    QStringList shownAfter;
-    for (QLabel* label : results->lblDisplay)
-        shownAfter << label->text();
-    shownAfter << results->lblSunSign[0]->text() << results->lblSunSign[1]->text()
-               << results->lblCompatibilityDesc->text();
-    EXPECT_EQ(shownAfter, shownBefore);
+    EXPECT_EQ(shownReading(*results), shownBefore);
     // A hand-over: the main window is gone and no exit window came up.
-    EXPECT_TRUE(Shown<frmMain>().isEmpty());
-    EXPECT_TRUE(Shown<frmNagScreen2>().isEmpty());
+    EXPECT_TRUE(shown<MainWindow>().isEmpty());
+    EXPECT_TRUE(shown<ExitWindow>().isEmpty());
 }
 
-class RefusedPaths : public ReadingFilesTest, public testing::WithParamInterface<const char*> {};
+struct RefusedPath {
+    const char* label;
+    const char* name;
+};
+
+class RefusedPaths : public ReadingFilesTest, public testing::WithParamInterface<RefusedPath> {};
 
 TEST_P(RefusedPaths, AskToCheckTheFile)
 {
-    WriteAll(path(GetParam()), FileOf(kUser, kCoworker));
-    frmMain& window = open(path(GetParam()));
+    writeAll(path(GetParam().name), fileOf(kUser, kCoworker));
+    const QPointer<MainWindow> window = open(path(GetParam().name));
     expectOneStop("Please Check The File.");
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.txtName1->text().isEmpty());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*window, "txtName1")->text().isEmpty());
     EXPECT_EQ(app->resultsWindow(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingFiles, RefusedPaths,
-                         testing::Values("reading.CWC", "reading.Cwc", "reading.cwC", "reading.txt", "reading.cw"));
+                         testing::Values(RefusedPath{"UpperCase", "reading.CWC"},
+                                         RefusedPath{"Capitalised", "reading.Cwc"},
+                                         RefusedPath{"LastLetterUpperCase", "reading.cwC"},
+                                         RefusedPath{"OtherExtension", "reading.txt"},
+                                         RefusedPath{"ExtensionCutShort", "reading.cw"}),
+                         [](const testing::TestParamInfo<RefusedPath>& info) { return std::string(info.param.label); });
 
 TEST_F(ReadingFilesTest, ANameEndingInCwcWithoutADotIsAccepted)
 {
-    WriteAll(path("readingcwc"), FileOf(kUser, kCoworker));
+    writeAll(path("readingcwc"), fileOf(kUser, kCoworker));
     open(path("readingcwc"));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->reading().user, kUser);
@@ -436,10 +463,11 @@ class FilesWithoutNames : public ReadingFilesTest, public testing::WithParamInte
 
 TEST_P(FilesWithoutNames, LeaveTheActionToAskForThem)
 {
-    WriteAll(path("odd.cwc"), GetParam().bytes);
-    frmMain& window = open(path("odd.cwc"));
+    writeAll(path("odd.cwc"), GetParam().bytes);
+    const QPointer<MainWindow> window = open(path("odd.cwc"));
     expectOneStop(GetParam().message);
-    EXPECT_TRUE(window.isVisible());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(app->resultsWindow() ? app->resultsWindow()->isVisible() : false, false);
 }
 
@@ -448,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EmptyNameCase{"Empty", "", "Please enter your name"},
                     EmptyNameCase{"OnlyLineBreaks", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", "Please enter your name"},
                     EmptyNameCase{"NulBytes", QByteArray(300, '\0'), "Please enter your name"},
-                    EmptyNameCase{"OneLine", FileOf(kUser, kCoworker).left(8), "Please enter your co-worker's name"},
+                    EmptyNameCase{"OneLine", fileOf(kUser, kCoworker).left(8), "Please enter your co-worker's name"},
                     EmptyNameCase{"OneEndlessLine", QByteArray(3 * 1024 * 1024, 'a'),
                                   "Please enter your co-worker's name"}),
     [](const testing::TestParamInfo<EmptyNameCase>& info) { return std::string(info.param.label); });
@@ -465,7 +493,7 @@ TEST_F(ReadingFilesTest, AHugeFileOpensAtOnce)
     {
         QFile huge(path("huge.cwc"));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-        const QByteArray head = FileOf(kUser, kCoworker).left(8) + QByteArray(100, 'b');
+        const QByteArray head = fileOf(kUser, kCoworker).left(8) + QByteArray(100, 'b');
         huge.write(head);
         // Sparse: a gigabyte that costs no disk.
         ASSERT_TRUE(huge.resize(qint64(1) << 30));
@@ -479,10 +507,10 @@ TEST_F(ReadingFilesTest, AHugeFileOpensAtOnce)
 
 TEST_F(ReadingFilesTest, LineFeedEndingsAndJunkStillGiveTheReading)
 {
-    QByteArray bytes = FileOf(kUser, kCoworker);
+    QByteArray bytes = fileOf(kUser, kCoworker);
     bytes.replace("\r\n", "\n");
     bytes.chop(1); // no line end after the last line
-    WriteAll(path("unix.cwc"), bytes);
+    writeAll(path("unix.cwc"), bytes);
     open(path("unix.cwc"));
     EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
     EXPECT_EQ(app->reading().user, kUser);
@@ -491,15 +519,13 @@ TEST_F(ReadingFilesTest, LineFeedEndingsAndJunkStillGiveTheReading)
 
 TEST_F(ReadingFilesTest, TextsThatNoListHoldsKeepTheListsSelection)
 {
-    const QByteArray bytes = FileOf({"Ann", "32", "Smarch", "1899"}, {"Bob", "5", "may", "2051"});
-    WriteAll(path("odd-dates.cwc"), bytes);
-    frmMain& window = app->showMainWindow();
-    window.cboMonth1->setCurrentText("June");
-    window.cboDate1->setCurrentText("7");
-    window.cboYear1->setCurrentText("1999");
-    platform.fileNames.push_back(path("odd-dates.cwc"));
-    ReadingFiles::OpenReading(*app, window);
-    flushDeletes();
+    const QByteArray bytes = fileOf({"Ann", "32", "Smarch", "1899"}, {"Bob", "5", "may", "2051"});
+    writeAll(path("odd-dates.cwc"), bytes);
+    MainWindow& window = *app->showMainWindow();
+    control<QComboBox>(window, "cboMonth1")->setCurrentText("June");
+    control<QComboBox>(window, "cboDate1")->setCurrentText("7");
+    control<QComboBox>(window, "cboYear1")->setCurrentText("1999");
+    clickOpen(window, path("odd-dates.cwc"));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->reading().user, (PersonDetails{"Ann", "7", "June", "1999"}));
     EXPECT_EQ(app->reading().coworker, (PersonDetails{"Bob", "5", "January", "1900"}));

@@ -1,12 +1,13 @@
 #include "test_main_fixture.h"
 
-#include "app/LinkLabel.h"
-#include "app/Look.h"
-#include "reading/modCoworkerCompatibility.h"
-#include "results/FillResultsWindow.h"
-#include "results/FittedLabel.h"
-#include "results/SignImageList.h"
-#include "web/frmNagScreen2.h"
+#include "core/reading/ReadingPresenter.h"
+#include "core/reading/ReadingTables.h"
+#include "gui/widgets/FittedLabel.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/SignPictureBox.h"
+#include "gui/widgets/SignPictures.h"
+#include "gui/windows/ExitWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,141 +16,234 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <array>
+#include <memory>
 #include <set>
-
-namespace mcc = modCoworkerCompatibility;
+#include <string>
 
 namespace {
 
-QString Text(std::string_view text)
+QString text(std::string_view utf8)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 const QString kUserDesignSentence = QStringLiteral("You may not be very determined to achieve your goals.");
 const QString kCoworkerDesignSentence = QStringLiteral("You will be motivated only if you know it is feasible.");
 
-QString CapricornParagraph()
+QString capricornParagraph()
 {
-    return Text(mcc::CareerParagraphs[*mcc::FindSign("Capricorn")]);
+    return text(ReadingTables::CareerParagraphs[*ReadingTables::findSign("Capricorn")]);
 }
 
 // Whether a picture box shows exactly item n of the image list.
-bool ShowsPicture(const QLabel* box, int item)
+bool showsPicture(const QLabel* box, int item)
 {
     const QPixmap shown = box->pixmap();
     if (shown.isNull())
         return false;
-    return shown.toImage() == SignImageList::Picture(item, shown.devicePixelRatio()).toImage();
+    return shown.toImage() == SignPictures::picture(item, shown.devicePixelRatio()).toImage();
 }
 
-void ExpectDesignCaptionsOnPage(const frmCoworker& window, int person)
+std::string indexedName(const char* name, int index)
 {
-    const int p = 13 * person;
-    EXPECT_EQ(window.lblSunSign[person]->text(), "Element");
-    EXPECT_EQ(window.lblDisplay[p]->text(), CapricornParagraph());
-    for (int row = 1; row <= 12; ++row)
-        EXPECT_EQ(window.lblDisplay[p + row]->text(), person == 0 ? kUserDesignSentence : kCoworkerDesignSentence)
-            << "lblDisplay(" << p + row << ")";
-    EXPECT_EQ(window.SignPictureItem(person), 11);
+    return std::string(name) + '_' + std::to_string(index);
 }
 
 } // namespace
 
-using ResultsWindowTest = ReadingFlowTest;
+// A results window of its own for what the window does by itself; the flow
+// through the application for what it asks the application to do.
+class ResultsWindowTest : public ReadingFlowTest {
+protected:
+    void TearDown() override
+    {
+        delete m_window.data();
+        ReadingFlowTest::TearDown();
+    }
+
+    ResultsWindow& window()
+    {
+        if (!m_window)
+            m_window = new ResultsWindow(platform);
+        return *m_window;
+    }
+
+    // Row n of the career pages, 0 to 12 the user's and 13 to 25 the coworker's.
+    static QLabel* display(const ResultsWindow& window, int row)
+    {
+        return control<QLabel>(window, indexedName("lblDisplay", row).c_str());
+    }
+    static QLabel* caption(const ResultsWindow& window, int row)
+    {
+        return control<QLabel>(window, indexedName("lblLabel", row).c_str());
+    }
+    static QLabel* sunSign(const ResultsWindow& window, int person)
+    {
+        return control<QLabel>(window, indexedName("lblSunSign", person).c_str());
+    }
+    static SignPictureBox* picture(const ResultsWindow& window, int person)
+    {
+        return control<SignPictureBox>(window, indexedName("picSunSign", person).c_str());
+    }
+    static QWidget* page(const ResultsWindow& window, int index)
+    {
+        static constexpr std::array<const char*, 3> names{"fraCoworkerCompatibility", "fraCareerProfile_0",
+                                                          "fraCareerProfile_1"};
+        return control<QFrame>(window, names.at(index));
+    }
+    static QTabBar* tabs(const ResultsWindow& window) { return control<QTabBar>(window, "Tabs"); }
+    static QPushButton* button(const ResultsWindow& window, const char* name)
+    {
+        return control<QPushButton>(window, name);
+    }
+
+    static void expectDesignCaptionsOnPage(const ResultsWindow& window, int person)
+    {
+        const int first = 13 * person;
+        EXPECT_EQ(sunSign(window, person)->text(), "Element");
+        EXPECT_EQ(display(window, first)->text(), capricornParagraph());
+        for (int row = 1; row <= 12; ++row)
+            EXPECT_EQ(display(window, first + row)->text(),
+                      person == 0 ? kUserDesignSentence : kCoworkerDesignSentence)
+                << "lblDisplay_" << first + row;
+        EXPECT_EQ(window.pictureItem(person), 11);
+    }
+
+    // Runs open(), which should show a modal window, and closes that window
+    // as soon as it is up; returns its objectName (empty when none came).
+    static QString closeModalOpenedBy(const std::function<void()>& open)
+    {
+        auto seen = std::make_shared<QString>();
+        whenModal([seen](QWidget* modal) {
+            *seen = modal->objectName();
+            modal->close();
+        });
+        open();
+        flushDeletes();
+        return *seen;
+    }
+
+    // A reading made in a fresh main window; the results window it shows.
+    ResultsWindow* readAnnAndBob()
+    {
+        return read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
+                    QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
+    }
+
+private:
+    QPointer<ResultsWindow> m_window;
+};
 
 TEST_F(ResultsWindowTest, FreshWindowShowsItsDesignCaptions)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    EXPECT_EQ(window.lblCompatibilitySigns->text(), "Compatibility Signs");
-    EXPECT_EQ(window.lblCompatibilityDesc->text(), "Compatibility Desc");
-    ExpectDesignCaptionsOnPage(window, 0);
-    ExpectDesignCaptionsOnPage(window, 1);
-    EXPECT_EQ(window.lblLabel[0]->text(), "Your Career Profile");
-    EXPECT_EQ(window.lblLabel[13]->text(), "Your Career Profile");
-    for (int trait = 0; trait < mcc::TraitCount; ++trait) {
-        EXPECT_EQ(window.lblLabel[trait + 1]->text(), Text(mcc::TraitNames[trait]));
-        EXPECT_EQ(window.lblLabel[trait + 14]->text(), Text(mcc::TraitNames[trait]));
+    ResultsWindow& results = window();
+    EXPECT_EQ(control<QLabel>(results, "lblCompatibilitySigns")->text(), "Compatibility Signs");
+    EXPECT_EQ(control<QLabel>(results, "lblCompatibilityDesc")->text(), "Compatibility Desc");
+    expectDesignCaptionsOnPage(results, 0);
+    expectDesignCaptionsOnPage(results, 1);
+    EXPECT_EQ(caption(results, 0)->text(), "Your Career Profile");
+    EXPECT_EQ(caption(results, 13)->text(), "Your Career Profile");
+    for (int trait = 0; trait < ReadingTables::TraitCount; ++trait) {
+        EXPECT_EQ(caption(results, trait + 1)->text(), text(ReadingTables::TraitNames[trait]));
+        EXPECT_EQ(caption(results, trait + 14)->text(), text(ReadingTables::TraitNames[trait]));
     }
-    window.show();
-    EXPECT_TRUE(ShowsPicture(window.picSunSign[0], 11));
-    EXPECT_TRUE(ShowsPicture(window.picSunSign[1], 11));
-    window.close();
+    // A page's picture is drawn when the page is first shown.
+    results.show();
+    for (int person = 0; person < 2; ++person) {
+        tabs(results)->setCurrentIndex(person + 1);
+        EXPECT_TRUE(showsPicture(picture(results, person), 11)) << person;
+    }
+    results.close();
 }
 
 TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    EXPECT_EQ(window.windowTitle(), "Corvalen v1.15");
-    EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_EQ(window.client->size(), QSize(Look::Px(9795), Look::Px(7515)));
-    EXPECT_EQ(window.size(), QSize(Look::Px(9795), Look::Px(7515) + window.menuBar->height()));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(64, 0, 0));
+    ResultsWindow& results = window();
+    auto* menuBar = control<QMenuBar>(results, "menuBar");
+    EXPECT_EQ(results.windowTitle(), "Corvalen v1.15");
+    EXPECT_FALSE(results.windowIcon().isNull());
+    EXPECT_EQ(control<QWidget>(results, "client")->size(), QSize(Look::px(9795), Look::px(7515)));
+    EXPECT_EQ(results.size(), QSize(Look::px(9795), Look::px(7515) + menuBar->height()));
+    EXPECT_EQ(results.minimumSize(), results.maximumSize());
+    EXPECT_FALSE(results.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(results.palette().color(QPalette::Window), QColor(64, 0, 0));
 
-    EXPECT_EQ(window.Tabs->objectName(), "Tabs");
-    ASSERT_EQ(window.Tabs->count(), 3);
-    EXPECT_EQ(window.Tabs->tabText(0), "Coworker Compatibility");
-    EXPECT_EQ(window.Tabs->tabText(1), "Your Career Profile");
-    EXPECT_EQ(window.Tabs->tabText(2), "Your Co-worker's Career Profile");
-    EXPECT_TRUE(window.Tabs->font().bold());
-    EXPECT_EQ(window.Tabs->geometry(), Look::Twips(0, 360, 9800, 6200));
+    QTabBar* strip = tabs(results);
+    ASSERT_EQ(strip->count(), 3);
+    EXPECT_EQ(strip->tabText(0), "Coworker Compatibility");
+    EXPECT_EQ(strip->tabText(1), "Your Career Profile");
+    EXPECT_EQ(strip->tabText(2), "Your Co-worker's Career Profile");
+    EXPECT_TRUE(strip->font().bold());
+    EXPECT_EQ(strip->geometry(), Look::rectFromTwips(0, 360, 9800, 6200));
     // The headers stay above the pages.
     for (int tab = 0; tab < 3; ++tab)
-        EXPECT_LE(window.Tabs->tabRect(tab).bottom() + window.Tabs->y(), Look::Px(650)) << tab;
+        EXPECT_LE(strip->tabRect(tab).bottom() + strip->y(), Look::px(650)) << tab;
 
-    for (QFrame* page : {window.fraCoworkerCompatibility, window.fraCareerProfile[0], window.fraCareerProfile[1]}) {
-        EXPECT_EQ(page->geometry(), Look::Twips(0, 650, 9800, 5955)) << page->objectName().toStdString();
-        EXPECT_EQ(page->palette().color(QPalette::Window), QColor(86, 38, 22));
-        EXPECT_TRUE(page->autoFillBackground());
-        EXPECT_TRUE(above(page, window.Tabs));
+    // The pages lie over the strip's body.
+    auto* pages = control<QStackedWidget>(results, "pages");
+    EXPECT_EQ(pages->geometry(), Look::rectFromTwips(0, 650, 9800, 5955));
+    EXPECT_TRUE(above(pages, strip));
+    ASSERT_EQ(pages->count(), 3);
+    for (int index = 0; index < 3; ++index) {
+        QWidget* shown = page(results, index);
+        EXPECT_EQ(pages->widget(index), shown) << index;
+        EXPECT_EQ(shown->palette().color(QPalette::Window), QColor(86, 38, 22));
+        EXPECT_TRUE(shown->autoFillBackground());
     }
-    EXPECT_EQ(window.fraCareerProfile[1]->objectName(), "fraCareerProfile_1");
-    EXPECT_EQ(window.lblDisplay[13]->objectName(), "lblDisplay_13");
-    EXPECT_EQ(window.picSunSign[1]->objectName(), "picSunSign_1");
 
-    EXPECT_EQ(window.fraFullBrand->geometry(), Look::Twips(0, 6650, 6585, 855));
-    EXPECT_EQ(window.lblCobrand->geometry(), Look::Twips(120, 165, 6345, 615));
-    EXPECT_TRUE(above(window.lblCobrand, window.lblFullBrand));
-    EXPECT_EQ(window.Label14->geometry(), Look::Twips(202, 30, 9390, 195));
-    EXPECT_FALSE(window.Label14->text().endsWith(QLatin1Char('.')));
-    EXPECT_TRUE(window.Label14->text().endsWith(QLatin1String(" Now")));
+    auto* band = control<QFrame>(results, "fraFullBrand");
+    auto* coBrand = control<LinkLabel>(results, "lblCobrand");
+    EXPECT_EQ(band->geometry(), Look::rectFromTwips(0, 6650, 6585, 855));
+    EXPECT_EQ(coBrand->geometry(), Look::rectFromTwips(120, 165, 6345, 615));
+    EXPECT_TRUE(above(coBrand, control<LinkLabel>(results, "lblFullBrand")));
+    auto* forum = control<LinkLabel>(results, "Label14");
+    EXPECT_EQ(forum->geometry(), Look::rectFromTwips(202, 30, 9390, 195));
+    EXPECT_FALSE(forum->text().endsWith(QLatin1Char('.')));
+    EXPECT_TRUE(forum->text().endsWith(QLatin1String(" Now")));
 
-    EXPECT_EQ(window.cmdPrint->geometry(), Look::Twips(6650, 6840, 1005, 345));
-    EXPECT_EQ(window.cmdExit->geometry(), Look::Twips(7700, 6840, 1005, 345));
-    EXPECT_EQ(window.cmdBack->geometry(), Look::Twips(8765, 6840, 1005, 345));
-    EXPECT_EQ(window.cmdPrint->text(), "&Print");
-    EXPECT_EQ(window.cmdExit->text(), "E&xit");
-    EXPECT_EQ(window.cmdBack->text(), "&Back");
-    for (QPushButton* button : {window.cmdPrint, window.cmdExit, window.cmdBack})
-        EXPECT_FALSE(button->isDefault());
+    QPushButton* print = button(results, "cmdPrint");
+    QPushButton* exit = button(results, "cmdExit");
+    QPushButton* back = button(results, "cmdBack");
+    EXPECT_EQ(print->geometry(), Look::rectFromTwips(6650, 6840, 1005, 345));
+    EXPECT_EQ(exit->geometry(), Look::rectFromTwips(7700, 6840, 1005, 345));
+    EXPECT_EQ(back->geometry(), Look::rectFromTwips(8765, 6840, 1005, 345));
+    EXPECT_EQ(print->text(), "&Print");
+    EXPECT_EQ(exit->text(), "E&xit");
+    EXPECT_EQ(back->text(), "&Back");
+    for (QPushButton* each : {print, exit, back})
+        EXPECT_FALSE(each->isDefault());
 
     // The profile pages' grid: the user's sentences are wider than the coworker's.
-    EXPECT_EQ(window.lblDisplay[0]->geometry(), Look::Twips(180, 480, 6240, 2640));
-    EXPECT_EQ(window.picSunSign[0]->geometry(), Look::Twips(6585, 480, 3000, 3000));
-    EXPECT_EQ(window.lblSunSign[1]->geometry(), Look::Twips(7410, 120, 1350, 345));
-    EXPECT_EQ(window.lblLabel[1]->geometry(), Look::Twips(60, 3480, 1020, 195));
-    EXPECT_EQ(window.lblDisplay[1]->geometry(), Look::Twips(60, 3675, 4800, 195));
-    EXPECT_EQ(window.lblLabel[8]->geometry(), Look::Twips(4950, 3870, 1500, 195));
-    EXPECT_EQ(window.lblDisplay[25]->geometry(), Look::Twips(4950, 5625, 4440, 195));
-    EXPECT_EQ(window.lblCompatibilitySigns->geometry(), Look::Twips(180, 270, 1905, 210));
-    EXPECT_EQ(window.lblCompatibilityDesc->geometry(), Look::Twips(180, 720, 9375, 4815));
-    EXPECT_EQ(window.lblDisplay[5]->palette().color(QPalette::WindowText), QColor(172, 162, 151));
-    EXPECT_EQ(window.lblSunSign[0]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-    EXPECT_DOUBLE_EQ(window.lblSunSign[0]->font().pointSizeF(), 14.25);
-    EXPECT_TRUE(window.lblCompatibilitySigns->font().bold());
-    EXPECT_DOUBLE_EQ(window.lblCompatibilitySigns->font().pointSizeF(), 9.0);
+    EXPECT_EQ(display(results, 0)->geometry(), Look::rectFromTwips(180, 480, 6240, 2640));
+    EXPECT_EQ(picture(results, 0)->geometry(), Look::rectFromTwips(6585, 480, 3000, 3000));
+    EXPECT_EQ(sunSign(results, 1)->geometry(), Look::rectFromTwips(7410, 120, 1350, 345));
+    EXPECT_EQ(caption(results, 1)->geometry(), Look::rectFromTwips(60, 3480, 1020, 195));
+    EXPECT_EQ(display(results, 1)->geometry(), Look::rectFromTwips(60, 3675, 4800, 195));
+    EXPECT_EQ(caption(results, 8)->geometry(), Look::rectFromTwips(4950, 3870, 1500, 195));
+    EXPECT_EQ(display(results, 25)->geometry(), Look::rectFromTwips(4950, 5625, 4440, 195));
+    auto* pairKey = control<QLabel>(results, "lblCompatibilitySigns");
+    EXPECT_EQ(pairKey->geometry(), Look::rectFromTwips(180, 270, 1905, 210));
+    EXPECT_EQ(control<QLabel>(results, "lblCompatibilityDesc")->geometry(),
+              Look::rectFromTwips(180, 720, 9375, 4815));
+    EXPECT_EQ(display(results, 5)->palette().color(QPalette::WindowText), QColor(172, 162, 151));
+    EXPECT_EQ(sunSign(results, 0)->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    EXPECT_DOUBLE_EQ(sunSign(results, 0)->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(pairKey->font().bold());
+    EXPECT_DOUBLE_EQ(pairKey->font().pointSizeF(), 9.0);
 
     QStringList bar;
-    for (QAction* action : window.menuBar->actions())
+    for (QAction* action : menuBar->actions())
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+    // A menu is a window of its own, so it is looked up without control().
+    auto* fileMenu = results.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(fileMenu, nullptr);
     QStringList file;
-    for (QAction* action : window.mnuFile->actions())
+    for (QAction* action : fileMenu->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(file, (QStringList{"&Print", "&Back", "-", "E&xit"}));
-    EXPECT_FALSE(window.mnuMakeMoney->isEnabled());
+    EXPECT_FALSE(control<QAction>(results, "mnuMakeMoney")->isEnabled());
 }
 
 // What the presenter writes for two sign texts.
@@ -162,38 +256,41 @@ struct ReadingCase {
     int coworkerPicture;
 };
 
-class ResultsWindowReading : public ReadingFlowTest, public testing::WithParamInterface<ReadingCase> {};
+class ResultsWindowReading : public ResultsWindowTest, public testing::WithParamInterface<ReadingCase> {};
 
 TEST_P(ResultsWindowReading, LandsInTheRightControls)
 {
     const ReadingCase& c = GetParam();
-    frmCoworker& window = app->resultsWindowInstance();
-    FillResultsWindow(window, c.user, c.coworker);
+    ResultsWindow& results = window();
+    results.showReading(ReadingPresenter::presentReading(c.user, c.coworker));
 
+    auto* pairKey = control<QLabel>(results, "lblCompatibilitySigns");
+    auto* pairText = control<QLabel>(results, "lblCompatibilityDesc");
     if (c.pairKey) {
-        EXPECT_EQ(window.lblCompatibilitySigns->text(), QString::fromUtf8(c.pairKey));
-        const auto pair = mcc::LookUpPair(c.user, c.coworker);
+        EXPECT_EQ(pairKey->text(), QString::fromUtf8(c.pairKey));
+        const auto pair = ReadingTables::lookUpPair(c.user, c.coworker);
         ASSERT_TRUE(pair);
-        EXPECT_EQ(window.lblCompatibilityDesc->text(), Text(pair->text));
+        EXPECT_EQ(pairText->text(), text(pair->text));
     } else {
-        EXPECT_EQ(window.lblCompatibilitySigns->text(), "Compatibility Signs");
-        EXPECT_EQ(window.lblCompatibilityDesc->text(), "Compatibility Desc");
+        EXPECT_EQ(pairKey->text(), "Compatibility Signs");
+        EXPECT_EQ(pairText->text(), "Compatibility Desc");
     }
 
     const std::array<const char*, 2> signs{c.user, c.coworker};
     const std::array<int, 2> pictures{c.userPicture, c.coworkerPicture};
     for (int person = 0; person < 2; ++person) {
         if (pictures[person] == 0) {
-            ExpectDesignCaptionsOnPage(window, person);
+            expectDesignCaptionsOnPage(results, person);
             continue;
         }
-        const SignIndex sign = *mcc::FindSign(signs[person]);
-        EXPECT_EQ(window.lblSunSign[person]->text(), QString::fromUtf8(signs[person]));
-        EXPECT_EQ(window.SignPictureItem(person), pictures[person]);
-        EXPECT_TRUE(ShowsPicture(window.picSunSign[person], pictures[person]));
-        EXPECT_EQ(window.lblDisplay[13 * person]->text(), Text(mcc::CareerParagraphs[sign]));
-        for (int trait = 0; trait < mcc::TraitCount; ++trait)
-            EXPECT_EQ(window.lblDisplay[13 * person + trait + 1]->text(), Text(mcc::TraitSentence(sign, trait)))
+        const SignIndex sign = *ReadingTables::findSign(signs[person]);
+        EXPECT_EQ(sunSign(results, person)->text(), QString::fromUtf8(signs[person]));
+        EXPECT_EQ(results.pictureItem(person), pictures[person]);
+        EXPECT_TRUE(showsPicture(picture(results, person), pictures[person]));
+        EXPECT_EQ(display(results, 13 * person)->text(), text(ReadingTables::CareerParagraphs[sign]));
+        for (int trait = 0; trait < ReadingTables::TraitCount; ++trait)
+            EXPECT_EQ(display(results, 13 * person + trait + 1)->text(),
+                      text(ReadingTables::traitSentence(sign, trait)))
                 << "person " << person << " trait " << trait;
     }
 }
@@ -210,57 +307,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsWindowTest, AriesAndTaurusSentencesStandUnderTheirTraits)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    FillResultsWindow(window, "Aries", "Taurus");
-    EXPECT_EQ(window.lblDisplay[1]->text(), "You will be motivated only if you know it is feasible.");
-    EXPECT_EQ(window.lblDisplay[2]->text(), "You make decisions from your heart.");
-    EXPECT_EQ(window.lblDisplay[6]->text(), "You are highly determined.");
-    EXPECT_EQ(window.lblDisplay[14]->text(), "You can go to any extent to realize your dreams.");
-    EXPECT_EQ(window.lblDisplay[25]->text(), "You are good at planning and organization.");
-    EXPECT_EQ(window.lblLabel[1]->text(), "Motivation");
-    EXPECT_EQ(window.lblLabel[25]->text(), "Planning");
+    ResultsWindow& results = window();
+    results.showReading(ReadingPresenter::presentReading("Aries", "Taurus"));
+    EXPECT_EQ(display(results, 1)->text(), "You will be motivated only if you know it is feasible.");
+    EXPECT_EQ(display(results, 2)->text(), "You make decisions from your heart.");
+    EXPECT_EQ(display(results, 6)->text(), "You are highly determined.");
+    EXPECT_EQ(display(results, 14)->text(), "You can go to any extent to realize your dreams.");
+    EXPECT_EQ(display(results, 25)->text(), "You are good at planning and organization.");
+    EXPECT_EQ(caption(results, 1)->text(), "Motivation");
+    EXPECT_EQ(caption(results, 25)->text(), "Planning");
 }
 
 TEST_F(ResultsWindowTest, FebruaryThirtyOneFromTheMainWindowGivesPisces)
 {
-    frmMain& main = app->showMainWindow();
-    frmCoworker* window = read(main, QStringLiteral("Ann"), QStringLiteral("February"), QStringLiteral("31"),
-                               QStringLiteral("Bob"), QStringLiteral("June"), QStringLiteral("1"));
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->lblSunSign[0]->text(), "Pisces");
-    EXPECT_EQ(window->lblSunSign[1]->text(), "Gemini");
-    EXPECT_EQ(window->SignPictureItem(0), 12);
-    EXPECT_TRUE(ShowsPicture(window->picSunSign[0], 12));
-    EXPECT_EQ(window->lblCompatibilitySigns->text(), "Pisces-Gemini");
-    EXPECT_EQ(window->Tabs->currentIndex(), 0);
-    EXPECT_EQ(frontPage(*window), window->fraCoworkerCompatibility);
+    ResultsWindow* results = read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("February"),
+                                  QStringLiteral("31"), QStringLiteral("Bob"), QStringLiteral("June"),
+                                  QStringLiteral("1"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(sunSign(*results, 0)->text(), "Pisces");
+    EXPECT_EQ(sunSign(*results, 1)->text(), "Gemini");
+    EXPECT_EQ(results->pictureItem(0), 12);
+    EXPECT_TRUE(showsPicture(picture(*results, 0), 12));
+    EXPECT_EQ(control<QLabel>(*results, "lblCompatibilitySigns")->text(), "Pisces-Gemini");
+    EXPECT_EQ(tabs(*results)->currentIndex(), 0);
+    EXPECT_EQ(frontPage(*results), page(*results, 0));
 }
 
 TEST_F(ResultsWindowTest, ClickingTabsBringsTheirPagesToTheFront)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    window.show();
-    EXPECT_EQ(window.Tabs->currentIndex(), 0);
-    EXPECT_EQ(frontPage(window), window.fraCoworkerCompatibility);
+    ResultsWindow& results = window();
+    results.show();
+    QTabBar* strip = tabs(results);
+    EXPECT_EQ(strip->currentIndex(), 0);
+    EXPECT_EQ(frontPage(results), page(results, 0));
 
+    // The page in front is shown whole, where the pages lie.
+    const auto expectInFront = [&](int index) {
+        QWidget* front = frontPage(results);
+        EXPECT_EQ(front, page(results, index));
+        EXPECT_TRUE(front->isVisible());
+        QWidget* client = control<QWidget>(results, "client");
+        EXPECT_EQ(QRect(front->mapTo(client, QPoint(0, 0)), front->size()),
+                  Look::rectFromTwips(0, 650, 9800, 5955))
+            << index;
+    };
     const auto clickTab = [&](int index) {
-        QTest::mouseClick(window.Tabs, Qt::LeftButton, {}, window.Tabs->tabRect(index).center());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
     };
     clickTab(2);
-    EXPECT_EQ(frontPage(window), window.fraCareerProfile[1]);
+    expectInFront(2);
     clickTab(1);
-    EXPECT_EQ(frontPage(window), window.fraCareerProfile[0]);
+    expectInFront(1);
+    // The selected tab clicked again keeps its page.
     clickTab(1);
-    EXPECT_EQ(frontPage(window), window.fraCareerProfile[0]);
-    EXPECT_EQ(window.Tabs->currentIndex(), 1);
+    expectInFront(1);
+    EXPECT_EQ(strip->currentIndex(), 1);
     clickTab(0);
-    EXPECT_EQ(frontPage(window), window.fraCoworkerCompatibility);
-    // Nothing is hidden or moved.
-    for (QFrame* page : {window.fraCoworkerCompatibility, window.fraCareerProfile[0], window.fraCareerProfile[1]}) {
-        EXPECT_TRUE(page->isVisible());
-        EXPECT_EQ(page->geometry(), Look::Twips(0, 650, 9800, 5955));
-    }
-    window.close();
+    expectInFront(0);
+    results.close();
 }
 
 struct TabKey {
@@ -270,21 +374,20 @@ struct TabKey {
     std::array<int, 3> pages; // the page in front after each of three presses
 };
 
-class ResultsWindowTabKeys : public ReadingFlowTest, public testing::WithParamInterface<TabKey> {};
+class ResultsWindowTabKeys : public ResultsWindowTest, public testing::WithParamInterface<TabKey> {};
 
 TEST_P(ResultsWindowTabKeys, SwitchPagesWhileTheFocusIsOnAButton)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    ASSERT_TRUE(activate(&window));
-    window.cmdBack->setFocus();
-    const std::array<QWidget*, 3> pages{window.fraCoworkerCompatibility, window.fraCareerProfile[0],
-                                        window.fraCareerProfile[1]};
+    ResultsWindow& results = window();
+    ASSERT_TRUE(activate(&results));
+    QPushButton* back = button(results, "cmdBack");
+    back->setFocus();
     for (int press = 0; press < 3; ++press) {
         QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
-        EXPECT_EQ(frontPage(window), pages[GetParam().pages[press]]) << "press " << press;
+        EXPECT_EQ(frontPage(results), page(results, GetParam().pages[press])) << "press " << press;
     }
-    EXPECT_EQ(QApplication::focusWidget(), window.cmdBack);
-    window.close();
+    EXPECT_EQ(QApplication::focusWidget(), back);
+    results.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,19 +400,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsWindowTest, TabStripTakesTheFocusAndArrowsSwitchPages)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    ASSERT_TRUE(activate(&window));
-    window.cmdBack->setFocus();
+    ResultsWindow& results = window();
+    ASSERT_TRUE(activate(&results));
+    QTabBar* strip = tabs(results);
+    QPushButton* back = button(results, "cmdBack");
+    back->setFocus();
     // Tab order: Tabs, Print, Exit, Back, and round again.
-    QTest::keyClick(window.cmdBack, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window.Tabs);
-    QTest::keyClick(window.Tabs, Qt::Key_Right);
-    EXPECT_EQ(frontPage(window), window.fraCareerProfile[0]);
-    QTest::keyClick(window.Tabs, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.cmdPrint);
-    QTest::keyClick(window.cmdPrint, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.cmdExit);
-    window.close();
+    QTest::keyClick(back, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), strip);
+    QTest::keyClick(strip, Qt::Key_Right);
+    EXPECT_EQ(frontPage(results), page(results, 1));
+    QTest::keyClick(strip, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(results, "cmdPrint"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(results, "cmdExit"));
+    results.close();
 }
 
 struct BackWay {
@@ -317,41 +422,38 @@ struct BackWay {
     bool menu;
 };
 
-class ResultsWindowBack : public ReadingFlowTest, public testing::WithParamInterface<BackWay> {};
+class ResultsWindowBack : public ResultsWindowTest, public testing::WithParamInterface<BackWay> {};
 
 TEST_P(ResultsWindowBack, BringsAFreshMainWindowAndNeverTheExitWindow)
 {
-    frmMain& first = app->showMainWindow();
-    QPointer<frmMain> firstGuard(&first);
-    frmCoworker* window = read(first, QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
-                               QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(firstGuard.isNull());
-    QPointer<frmCoworker> results(window);
+    QPointer<MainWindow> first = app->showMainWindow();
+    QPointer<ResultsWindow> results = read(*first, QStringLiteral("Ann"), QStringLiteral("May"),
+                                           QStringLiteral("9"), QStringLiteral("Bob"), QStringLiteral("July"),
+                                           QStringLiteral("30"));
+    ASSERT_FALSE(results.isNull());
+    ASSERT_TRUE(first.isNull());
 
-    int exitWindowsSeen = 0;
     platform.onMessage = [&](const RecordingPlatform::Message&) {};
     if (GetParam().menu)
-        window->mnuBack->trigger();
+        control<QAction>(*results, "mnuBack")->trigger();
     else
-        window->cmdBack->click();
-    exitWindowsSeen += shown<frmNagScreen2>().size();
+        button(*results, "cmdBack")->click();
+    const qsizetype exitWindowsSeen = shown<ExitWindow>().size();
     flushDeletes();
 
     EXPECT_EQ(exitWindowsSeen, 0);
     EXPECT_EQ(app->exitWindow(), nullptr);
     EXPECT_TRUE(results.isNull());
     EXPECT_EQ(app->resultsWindow(), nullptr);
-    frmMain* main = app->mainWindow();
+    MainWindow* main = app->mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(shown<frmMain>().size(), 1);
-    EXPECT_TRUE(main->txtName1->text().isEmpty());
-    EXPECT_TRUE(main->txtName2->text().isEmpty());
-    for (QComboBox* list : {main->cboMonth1, main->cboDate1, main->cboYear1, main->cboMonth2, main->cboDate2,
-                            main->cboYear2})
-        EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_TRUE(above(main->lblFullBrand, main->lblCobrand));
+    EXPECT_EQ(shown<MainWindow>().size(), 1);
+    EXPECT_TRUE(control<QLineEdit>(*main, "txtName1")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(*main, "txtName2")->text().isEmpty());
+    for (const char* list : {"cboMonth1", "cboDate1", "cboYear1", "cboMonth2", "cboDate2", "cboYear2"})
+        EXPECT_EQ(control<QComboBox>(*main, list)->currentIndex(), 0) << list;
+    EXPECT_TRUE(above(control<QLabel>(*main, "lblFullBrand"), control<QLabel>(*main, "lblCobrand")));
     EXPECT_FALSE(app->hasQuit());
     // The reading outlives the windows.
     EXPECT_EQ(app->reading().user.name, "Ann");
@@ -362,128 +464,127 @@ INSTANTIATE_TEST_SUITE_P(Ways, ResultsWindowBack, testing::Values(BackWay{"Butto
 
 TEST_F(ResultsWindowTest, PrintOpensTheReportModallyAndKeepsThePage)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    FillResultsWindow(window, "Aries", "Taurus");
-    window.show();
-    window.Tabs->setCurrentIndex(2);
-    EXPECT_EQ(closeModalOpenedBy([&] { window.cmdPrint->click(); }), "frmSave");
-    EXPECT_EQ(frontPage(window), window.fraCareerProfile[1]);
-    EXPECT_EQ(closeModalOpenedBy([&] { window.mnuPrint->trigger(); }), "frmSave");
-    EXPECT_EQ(frontPage(window), window.fraCareerProfile[1]);
-    EXPECT_TRUE(window.isVisible());
+    ResultsWindow* results = readAnnAndBob();
+    ASSERT_NE(results, nullptr);
+    tabs(*results)->setCurrentIndex(2);
+    EXPECT_EQ(closeModalOpenedBy([&] { button(*results, "cmdPrint")->click(); }), "frmSave");
+    EXPECT_EQ(frontPage(*results), page(*results, 2));
+    EXPECT_EQ(closeModalOpenedBy([&] { control<QAction>(*results, "mnuPrint")->trigger(); }), "frmSave");
+    EXPECT_EQ(frontPage(*results), page(*results, 2));
+    EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(app->exitWindow(), nullptr);
-    window.close();
 }
 
 TEST_F(ResultsWindowTest, AboutSoftwareIsModal)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    window.show();
-    EXPECT_EQ(closeModalOpenedBy([&] { window.mnuAbout->trigger(); }), "frmAbout");
-    EXPECT_TRUE(window.isVisible());
-    window.close();
+    ResultsWindow* results = readAnnAndBob();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(closeModalOpenedBy([&] { control<QAction>(*results, "mnuAbout")->trigger(); }), "frmAbout");
+    EXPECT_TRUE(results->isVisible());
 }
 
 struct PageCase {
-    const char* control;
+    const char* label;
+    const char* control; // a link label or a menu entry
     std::string_view key;
 };
 
-class ResultsWindowPages : public ReadingFlowTest, public testing::WithParamInterface<PageCase> {};
+class ResultsWindowPages : public ResultsWindowTest, public testing::WithParamInterface<PageCase> {};
 
 TEST_P(ResultsWindowPages, OpensExactlyItsPageOnce)
 {
-    frmCoworker& window = app->resultsWindowInstance();
+    ResultsWindow& results = window();
     const PageCase& c = GetParam();
-    if (auto* label = window.findChild<LinkLabel*>(QLatin1String(c.control)))
+    if (auto* label = results.findChild<LinkLabel*>(QLatin1String(c.control)))
         QTest::mouseClick(label, Qt::LeftButton);
-    else if (auto* action = window.findChild<QAction*>(QLatin1String(c.control)))
-        action->trigger();
     else
-        FAIL() << "no control " << c.control;
+        control<QAction>(results, c.control)->trigger();
     EXPECT_EQ(platform.urls, QStringList{Url(c.key)});
     EXPECT_TRUE(platform.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ResultsWindowPages,
-                         testing::Values(PageCase{"Label14", modHelp::PageKey::Home},
-                                         PageCase{"lblCobrand", modHelp::PageKey::CoBrand},
-                                         PageCase{"lblFullBrand", modHelp::PageKey::FullBrand},
-                                         PageCase{"mnuOnline", modHelp::PageKey::Help},
-                                         PageCase{"mnuVisit", modHelp::PageKey::Home},
-                                         PageCase{"mnuUpdate", modHelp::PageKey::Download},
-                                         PageCase{"mnuDonate", modHelp::PageKey::Donate}),
-                         [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.control); });
+                         testing::Values(PageCase{"ForumLink", "Label14", Publisher::PageKey::Home},
+                                         PageCase{"CoBrandOffer", "lblCobrand", Publisher::PageKey::CoBrand},
+                                         PageCase{"FullBrandOffer", "lblFullBrand", Publisher::PageKey::FullBrand},
+                                         PageCase{"OnlineHelp", "mnuOnline", Publisher::PageKey::Help},
+                                         PageCase{"VisitUsOnline", "mnuVisit", Publisher::PageKey::Home},
+                                         PageCase{"CheckForUpdate", "mnuUpdate", Publisher::PageKey::Download},
+                                         PageCase{"Donate", "mnuDonate", Publisher::PageKey::Donate}),
+                         [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ResultsWindowTest, GreyedMakeMoneyEntryOpensNothing)
 {
-    frmCoworker& window = app->resultsWindowInstance();
-    window.show();
-    QTest::mouseClick(window.menuBar, Qt::LeftButton, {}, window.menuBar->actionGeometry(window.mnuMakeMoney).center());
-    window.mnuMakeMoney->trigger();
+    ResultsWindow& results = window();
+    results.show();
+    auto* menuBar = control<QMenuBar>(results, "menuBar");
+    QAction* makeMoney = control<QAction>(results, "mnuMakeMoney");
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(makeMoney).center());
+    makeMoney->trigger();
     EXPECT_TRUE(platform.urls.isEmpty());
-    window.close();
+    results.close();
 }
 
 TEST_F(ResultsWindowTest, EveryReadingTextIsDrawnWhole)
 {
     // The longest paragraph and every sentence must fit their labels, in a
     // smaller font where needed but never below the readable floor.
-    frmCoworker& window = app->resultsWindowInstance();
-    for (SignIndex sign = 0; sign < mcc::SignCount; ++sign) {
-        FillResultsWindow(window, mcc::SignNames[sign], mcc::SignNames[sign]);
-        for (QLabel* label : window.lblDisplay) {
-            auto* fitted = static_cast<FittedLabel*>(label);
-            const QFont font = fitted->fittedFont();
+    ResultsWindow& results = window();
+    for (SignIndex sign = 0; sign < ReadingTables::SignCount; ++sign) {
+        const std::string_view name = ReadingTables::SignNames[sign];
+        results.showReading(ReadingPresenter::presentReading(name, name));
+        for (int row = 0; row < 26; ++row) {
+            auto* label = control<FittedLabel>(results, indexedName("lblDisplay", row).c_str());
+            const QFont font = label->fittedFont();
             EXPECT_GE(font.pointSizeF(), 6.0);
             const QRectF needed = QFontMetricsF(font).boundingRect(
                 QRectF(label->contentsRect()), int(label->alignment()) | Qt::TextWordWrap, label->text());
             EXPECT_LE(needed.height(), label->contentsRect().height() + 0.5)
-                << label->objectName().toStdString() << " " << mcc::SignNames[sign];
+                << label->objectName().toStdString() << " " << name;
         }
-        auto* sunSign = static_cast<FittedLabel*>(window.lblSunSign[0]);
-        EXPECT_LE(QFontMetricsF(sunSign->fittedFont()).horizontalAdvance(sunSign->text()),
-                  sunSign->contentsRect().width() + 0.5)
-            << mcc::SignNames[sign];
+        auto* signName = control<FittedLabel>(results, "lblSunSign_0");
+        EXPECT_LE(QFontMetricsF(signName->fittedFont()).horizontalAdvance(signName->text()),
+                  signName->contentsRect().width() + 0.5)
+            << name;
     }
 }
 
-TEST(SignImageList, TwelveDistinctPicturesKeyedBySignName)
+TEST(SignPictures, TwelveDistinctPicturesKeyedBySignName)
 {
     std::set<QByteArray> seen;
     for (int item = 1; item <= 12; ++item) {
-        const QString key = SignImageList::Key(item);
-        EXPECT_EQ(key, Text(mcc::SignNames[item - 1]));
-        EXPECT_EQ(SignImageList::Item(key), item);
-        const QPixmap picture = SignImageList::Picture(item);
+        const QString key = SignPictures::key(item);
+        EXPECT_EQ(key, text(ReadingTables::SignNames[item - 1]));
+        EXPECT_EQ(SignPictures::itemOf(key), item);
+        const QPixmap picture = SignPictures::picture(item);
         ASSERT_FALSE(picture.isNull()) << item;
         EXPECT_EQ(picture.size(), QSize(200, 200));
-        EXPECT_EQ(SignImageList::Picture(key).toImage(), picture.toImage());
+        EXPECT_EQ(SignPictures::picture(key).toImage(), picture.toImage());
         const QImage image = picture.toImage();
         seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
     }
     EXPECT_EQ(seen.size(), 12u);
-    EXPECT_TRUE(SignImageList::Picture(0).isNull());
-    EXPECT_TRUE(SignImageList::Picture(13).isNull());
-    EXPECT_EQ(SignImageList::Item(QStringLiteral("aries")), 0);
-    EXPECT_TRUE(SignImageList::Key(0).isEmpty());
+    EXPECT_TRUE(SignPictures::picture(0).isNull());
+    EXPECT_TRUE(SignPictures::picture(13).isNull());
+    EXPECT_EQ(SignPictures::itemOf(QStringLiteral("aries")), 0);
+    EXPECT_TRUE(SignPictures::key(0).isEmpty());
 }
 
-TEST(SignImageList, SharpOnHighDensityScreens)
+TEST(SignPictures, SharpOnHighDensityScreens)
 {
-    const QPixmap picture = SignImageList::Picture(3, 2.0);
+    const QPixmap picture = SignPictures::picture(3, 2.0);
     EXPECT_EQ(picture.size(), QSize(400, 400));
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(200, 200));
 }
 
 TEST_F(ResultsWindowTest, AThousandReadingsLeaveNothingBehind)
 {
-    frmMain* main = &app->showMainWindow();
+    MainWindow* main = app->showMainWindow();
     const auto oneReading = [&] {
-        frmCoworker* results = read(*main, QStringLiteral("Ann"), QStringLiteral("April"), QStringLiteral("2"),
-                                    QStringLiteral("Bob"), QStringLiteral("October"), QStringLiteral("30"));
+        ResultsWindow* results = read(*main, QStringLiteral("Ann"), QStringLiteral("April"), QStringLiteral("2"),
+                                      QStringLiteral("Bob"), QStringLiteral("October"), QStringLiteral("30"));
         ASSERT_NE(results, nullptr);
-        results->cmdBack->click();
+        button(*results, "cmdBack")->click();
         flushDeletes();
         main = app->mainWindow();
         ASSERT_NE(main, nullptr);
@@ -498,6 +599,6 @@ TEST_F(ResultsWindowTest, AThousandReadingsLeaveNothingBehind)
     }
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
     EXPECT_EQ(main->findChildren<QObject*>().size(), objects);
-    EXPECT_EQ(shown<frmMain>().size(), 1);
+    EXPECT_EQ(shown<MainWindow>().size(), 1);
     EXPECT_EQ(app->exitWindow(), nullptr);
 }

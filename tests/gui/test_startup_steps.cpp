@@ -1,137 +1,96 @@
-#include "support/GuiTest.h"
+#include "test_main_fixture.h"
 
-#include "app/Application.h"
-#include "app/LinkLabel.h"
-#include "app/frmMain.h"
-#include "results/frmCoworker.h"
-#include "web/PageUrl.h"
-#include "web/SettingsAccess.h"
-#include "web/StartupSteps.h"
+#include "app/Settings.h"
+#include "app/UpdateCheck.h"
+#include "gui/widgets/LinkLabel.h"
 
-#include <QFrame>
-#include <QLineEdit>
+#include <QLabel>
 #include <QPointer>
 
 #include <optional>
 
 namespace {
 
-const QString Prompt = QStringLiteral("There maybe an update to this software available\r"
+const QString prompt = QStringLiteral("There maybe an update to this software available\r"
                                       "Do you want to check for an update?");
 
-QString DownloadPage()
+QString downloadPage()
 {
-    return QString::fromStdString(modHelp::PageUrl(modHelp::PageKey::Download));
+    return QString::fromStdString(Publisher::pageUrl(Publisher::PageKey::Download));
 }
 
-class StartupSteps : public GuiTest {
+// The update reminder and the banner draw, as start-up runs them over the
+// settings store, the message box and the browser. Every case of the
+// reminder's decision is in the core test; here only the wiring.
+class StartupSteps : public ReadingFlowTest {
 protected:
-    void TearDown() override
-    {
-        app.QuitApplication();
-        GuiTest::TearDown();
-    }
-
-    void keep(const QString& text) { ASSERT_TRUE(modHelp::WriteSetting(platform, "Duration", text.toStdString())); }
+    void keep(const QString& text) { ASSERT_TRUE(Settings::write(platform, "Duration", text.toStdString())); }
     void keepDaysFromToday(int days) { keep(platform.todayDate.addDays(days).toString(Qt::ISODate)); }
-    QString kept() { return QString::fromStdString(modHelp::ReadSetting(platform, "Duration")); }
+    QString kept() { return QString::fromStdString(Settings::read(platform, "Duration")); }
     QString today() const { return platform.todayDate.toString(Qt::ISODate); }
-
-    Application app{platform};
 };
-
-// --- Update reminder -------------------------------------------------------
-
-struct ReminderRow {
-    const char* name;
-    std::optional<int> keptDaysFromToday;
-    platform::Answer answer;
-    bool failWrites;
-    bool asks;
-    bool opensDownloadPage;
-    std::optional<int> keptAfterwards;  // days from today
-};
-
-class ReminderRows : public StartupSteps, public testing::WithParamInterface<ReminderRow> {};
-
-TEST_P(ReminderRows, AsksAndKeepsTheDate)
-{
-    const ReminderRow& row = GetParam();
-    if (row.keptDaysFromToday)
-        keepDaysFromToday(*row.keptDaysFromToday);
-    platform.answers = {row.answer};
-    platform.store.failWrites = row.failWrites;
-
-    CheckUpdateReminder(app);
-
-    if (row.asks) {
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].text, Prompt);
-        EXPECT_EQ(platform.messages[0].icon, platform::Icon::Information);
-        EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::YesNo);
-    } else {
-        EXPECT_TRUE(platform.messages.empty());
-    }
-    EXPECT_EQ(platform.urls, row.opensDownloadPage ? QStringList{DownloadPage()} : QStringList{});
-    EXPECT_EQ(kept(), row.keptAfterwards ? platform.todayDate.addDays(*row.keptAfterwards).toString(Qt::ISODate)
-                                         : QString());
-}
 
 using platform::Answer;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReminderRows,
-    testing::Values(ReminderRow{"FirstStart", std::nullopt, Answer::Yes, false, false, false, 0},
-                    ReminderRow{"FifteenDaysAgo", -15, Answer::No, false, true, false, 0},
-                    ReminderRow{"FourteenDaysAgo", -14, Answer::Yes, false, false, false, -14},
-                    ReminderRow{"TenDaysAhead", 10, Answer::Yes, false, false, false, 10},
-                    ReminderRow{"FourteenDaysAhead", 14, Answer::Yes, false, false, false, 14},
-                    ReminderRow{"FifteenDaysAhead", 15, Answer::No, false, true, false, 0},
-                    ReminderRow{"YesOpensTheDownloadPage", -20, Answer::Yes, false, true, true, 0},
-                    ReminderRow{"WriteFailureOnYesOpensNothing", -20, Answer::Yes, true, true, false, -20}),
-    [](const testing::TestParamInfo<ReminderRow>& info) { return std::string(info.param.name); });
+// --- Update reminder -------------------------------------------------------
 
-TEST_F(StartupSteps, DateIsKeptAsIsoText)
+TEST_F(StartupSteps, FirstStartKeepsTodayAsIsoTextAndAsksNothing)
 {
-    CheckUpdateReminder(app);
+    UpdateCheck::remindOfUpdate(platform);
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(kept(), QStringLiteral("2026-12-13"));
 }
 
-TEST_F(StartupSteps, DateIsWrittenAfterTheAnswer)
+TEST_F(StartupSteps, YesAsksThenKeepsTodayThenOpensTheDownloadPage)
 {
     keepDaysFromToday(-20);
     platform.answers = {Answer::Yes};
     int writesWhenAsked = -1;
     platform.onMessage = [&](const RecordingPlatform::Message&) { writesWhenAsked = platform.store.writes; };
-    CheckUpdateReminder(app);
+
+    UpdateCheck::remindOfUpdate(platform);
+
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, prompt);
+    EXPECT_EQ(platform.messages[0].icon, platform::Icon::Information);
+    EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::YesNo);
     // One write for the set-up, then one once the user has answered.
     EXPECT_EQ(writesWhenAsked, 1);
     EXPECT_EQ(platform.store.writes, 2);
-    EXPECT_EQ(platform.urls, QStringList{DownloadPage()});
-}
+    EXPECT_EQ(kept(), today());
+    EXPECT_EQ(platform.urls, QStringList{downloadPage()});
 
-TEST_F(StartupSteps, SameDayTwiceAsksOnce)
-{
-    keepDaysFromToday(-30);
-    platform.answers = {Answer::No, Answer::No};
-    CheckUpdateReminder(app);
-    CheckUpdateReminder(app);
+    // What was kept is read back: the same day asks no more.
+    UpdateCheck::remindOfUpdate(platform);
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
-TEST_F(StartupSteps, UnreadableDateIsReplacedByToday)
+TEST_F(StartupSteps, NoKeepsTodayAndOpensNothing)
 {
-    keep(QStringLiteral("not a date"));
-    CheckUpdateReminder(app);
-    EXPECT_TRUE(platform.messages.empty());
+    keepDaysFromToday(15);
+    platform.answers = {Answer::No};
+    UpdateCheck::remindOfUpdate(platform);
+    EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(kept(), today());
+    EXPECT_TRUE(platform.urls.isEmpty());
+}
+
+TEST_F(StartupSteps, StoreThatCannotBeWrittenOpensNothingOnYes)
+{
+    keepDaysFromToday(-20);
+    platform.answers = {Answer::Yes};
+    platform.store.failWrites = true;
+    UpdateCheck::remindOfUpdate(platform);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.urls.isEmpty());
+    EXPECT_EQ(kept(), platform.todayDate.addDays(-20).toString(Qt::ISODate));
 }
 
 TEST_F(StartupSteps, DateInTheLocalesShortFormatIsStillRead)
 {
     const QLocale locale = QLocale::system();
     keep(locale.toString(platform.todayDate.addDays(-20), QLocale::ShortFormat));
-    CheckUpdateReminder(app);
+    UpdateCheck::remindOfUpdate(platform);
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(kept(), today());
 }
@@ -149,7 +108,8 @@ class KeptDates : public testing::TestWithParam<KeptDateRow> {};
 TEST_P(KeptDates, IsoFirstThenShortFormat)
 {
     const KeptDateRow& row = GetParam();
-    const auto date = ReadKeptDate(QString::fromUtf8(row.text), QLocale(row.language, row.territory), QDate(2026, 12, 13));
+    const auto date = UpdateCheck::readKeptDate(QString::fromUtf8(row.text), QLocale(row.language, row.territory),
+                                                QDate(2026, 12, 13));
     EXPECT_EQ(date.value_or(QDate()), row.expected);
 }
 
@@ -173,26 +133,28 @@ TEST_F(StartupSteps, ReminderSpeaksBeforeTheMainWindowOpens)
 {
     keepDaysFromToday(-20);
     bool mainWindowOpen = true;
-    platform.onMessage = [&](const RecordingPlatform::Message&) { mainWindowOpen = app.mainWindow() != nullptr; };
-    ASSERT_TRUE(app.StartApplication());
+    platform.onMessage = [&](const RecordingPlatform::Message&) { mainWindowOpen = app->mainWindow() != nullptr; };
+    ASSERT_TRUE(app->start());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_FALSE(mainWindowOpen);
-    EXPECT_NE(app.mainWindow(), nullptr);
+    EXPECT_NE(app->mainWindow(), nullptr);
 }
 
 // --- Banner draw -----------------------------------------------------------
 
-// The label a user sees: the one on top at the middle of the band.
-QWidget* VisibleBanner(frmMain& window)
+// The offer a user sees: the label on top at the middle of the band.
+QWidget* visibleBanner(const MainWindow& window)
 {
-    return window.fraFullBrand->childAt(window.lblFullBrand->geometry().center());
+    const auto* band = window.findChild<QWidget*>(QStringLiteral("fraFullBrand"));
+    const auto* fullBrand = window.findChild<QWidget*>(QStringLiteral("lblFullBrand"));
+    return band && fullBrand ? band->childAt(fullBrand->geometry().center()) : nullptr;
 }
 
 struct BannerRow {
     const char* name;
     float r;
     std::int16_t draw;
-    bool coBrandInFront;
+    const char* inFront;
 };
 
 class BannerRows : public StartupSteps, public testing::WithParamInterface<BannerRow> {};
@@ -200,67 +162,81 @@ class BannerRows : public StartupSteps, public testing::WithParamInterface<Banne
 TEST_P(BannerRows, DrawPicksTheLabelInFront)
 {
     const BannerRow& row = GetParam();
-    frmMain& window = app.showMainWindow();
-    ASSERT_EQ(VisibleBanner(window), window.lblFullBrand);
-
     platform.randoms = {row.r};
-    CoBrand_Randomize(app);
 
-    EXPECT_EQ(app.intCoBrandRandomNumber, row.draw);
-    EXPECT_EQ(VisibleBanner(window), row.coBrandInFront ? static_cast<QWidget*>(window.lblCobrand)
-                                                        : static_cast<QWidget*>(window.lblFullBrand));
+    ASSERT_TRUE(app->start());
+
+    const MainWindow& window = *app->mainWindow();
+    EXPECT_EQ(app->bannerDraw(), row.draw);
+    EXPECT_EQ(visibleBanner(window), control<QLabel>(window, row.inFront));
 }
 
+// The fresh window shows the fully-branded offer; a 7 leaves it there.
 INSTANTIATE_TEST_SUITE_P(Cases, BannerRows,
-                         testing::Values(BannerRow{"Zero", 0.0f, 1, true},
-                                         BannerRow{"TwoAndAHalf", 0.25f, 2, false},
-                                         BannerRow{"ThreeAndAHalf", 2.5f / 6.0f, 4, false},
-                                         BannerRow{"Three", 2.0f / 6.0f, 3, true},
-                                         BannerRow{"Five", 4.0f / 6.0f, 5, true},
-                                         BannerRow{"SixAndAHalf", 5.5f / 6.0f, 6, false},
-                                         BannerRow{"JustBelowOne", 0.99999994f, 7, false}),
+                         testing::Values(BannerRow{"Zero", 0.0f, 1, "lblCobrand"},
+                                         BannerRow{"TwoAndAHalf", 0.25f, 2, "lblFullBrand"},
+                                         BannerRow{"ThreeAndAHalf", 2.5f / 6.0f, 4, "lblFullBrand"},
+                                         BannerRow{"Three", 2.0f / 6.0f, 3, "lblCobrand"},
+                                         BannerRow{"Five", 4.0f / 6.0f, 5, "lblCobrand"},
+                                         BannerRow{"SixAndAHalf", 5.5f / 6.0f, 6, "lblFullBrand"},
+                                         BannerRow{"JustBelowOne", 0.99999994f, 7, "lblFullBrand"}),
                          [](const testing::TestParamInfo<BannerRow>& info) { return std::string(info.param.name); });
+
+TEST_F(StartupSteps, PuttingABannerInFrontRaisesItOverTheOther)
+{
+    MainWindow& window = *app->showMainWindow();
+    const QWidget* coBrand = control<QLabel>(window, "lblCobrand");
+    const QWidget* fullBrand = control<QLabel>(window, "lblFullBrand");
+
+    window.putBannerInFront(BannerDraw::InFront::CoBrand);
+    EXPECT_EQ(visibleBanner(window), coBrand);
+    window.putBannerInFront(BannerDraw::InFront::Unchanged);
+    EXPECT_EQ(visibleBanner(window), coBrand);
+    window.putBannerInFront(BannerDraw::InFront::FullBrand);
+    EXPECT_EQ(visibleBanner(window), fullBrand);
+}
 
 TEST_F(StartupSteps, ClickGoesToTheOfferInFront)
 {
-    frmMain& window = app.showMainWindow();
     platform.randoms = {0.0f};
-    CoBrand_Randomize(app);
-    auto* visible = qobject_cast<LinkLabel*>(VisibleBanner(window));
-    ASSERT_EQ(visible, window.lblCobrand);
+    ASSERT_TRUE(app->start());
+    const MainWindow& window = *app->mainWindow();
+    auto* visible = qobject_cast<LinkLabel*>(visibleBanner(window));
+    ASSERT_EQ(visible, control<LinkLabel>(window, "lblCobrand"));
     emit visible->clicked();
-    EXPECT_EQ(platform.urls, QStringList{QString::fromStdString(modHelp::PageUrl(modHelp::PageKey::CoBrand))});
+    EXPECT_EQ(platform.urls, QStringList{QString::fromStdString(Publisher::pageUrl(Publisher::PageKey::CoBrand))});
 }
 
-TEST_F(StartupSteps, StartUpDrawsOnceAfterTheMainWindowIsShown)
+TEST_F(StartupSteps, StartUpDrawsOnceIntoTheShownMainWindow)
 {
-    platform.randoms = {0.0f};
-    ASSERT_TRUE(app.StartApplication());
-    ASSERT_NE(app.mainWindow(), nullptr);
-    EXPECT_EQ(app.intCoBrandRandomNumber, 1);
-    EXPECT_EQ(VisibleBanner(*app.mainWindow()), app.mainWindow()->lblCobrand);
+    platform.randoms = {0.0f, 0.0f};
+    ASSERT_TRUE(app->start());
+    ASSERT_NE(app->mainWindow(), nullptr);
+    EXPECT_TRUE(app->mainWindow()->isVisible());
+    EXPECT_EQ(app->bannerDraw(), 1);
+    EXPECT_EQ(visibleBanner(*app->mainWindow()), control<QLabel>(*app->mainWindow(), "lblCobrand"));
+    EXPECT_EQ(platform.randoms.size(), 1u) << "one draw";
     EXPECT_GE(platform.seeds, 1);
 }
 
 TEST_F(StartupSteps, MainWindowAfterBackShowsItsDesignOrder)
 {
     platform.randoms = {0.0f, 0.0f};
-    ASSERT_TRUE(app.StartApplication());
-    QPointer<frmMain> first = app.mainWindow();
-    ASSERT_EQ(VisibleBanner(*first), first->lblCobrand);
+    ASSERT_TRUE(app->start());
+    QPointer<MainWindow> first = app->mainWindow();
+    ASSERT_EQ(visibleBanner(*first), control<QLabel>(*first, "lblCobrand"));
 
-    first->txtName1->setText(QStringLiteral("Ann"));
-    first->txtName2->setText(QStringLiteral("Bob"));
-    first->cmdProceed_Click();
-    ASSERT_NE(app.resultsWindow(), nullptr);
-    app.resultsWindow()->cmdBack_Click();
+    ResultsWindow* results = read(*first, QStringLiteral("Ann"), QStringLiteral("January"), QStringLiteral("1"),
+                                  QStringLiteral("Bob"), QStringLiteral("January"), QStringLiteral("1"));
+    ASSERT_NE(results, nullptr);
+    control<QPushButton>(*results, "cmdBack")->click();
     flushDeletes();
 
-    frmMain* fresh = app.mainWindow();
+    MainWindow* fresh = app->mainWindow();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(VisibleBanner(*fresh), fresh->lblFullBrand);
-    EXPECT_EQ(app.intCoBrandRandomNumber, 1);
+    EXPECT_EQ(visibleBanner(*fresh), control<QLabel>(*fresh, "lblFullBrand"));
+    EXPECT_EQ(app->bannerDraw(), 1);
     EXPECT_EQ(platform.randoms.size(), 1u) << "only the start-up draws";
 }
 

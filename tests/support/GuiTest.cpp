@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,14 +23,25 @@ int GuiTest::visibleTopLevelWindows()
     return count;
 }
 
-void GuiTest::whenModal(std::function<void(QWidget*)> step)
+namespace {
+
+void pollForModal(std::function<void(QWidget*)> step, QDeadlineTimer deadline)
 {
-    QTimer::singleShot(0, [step = std::move(step)] {
+    QTimer::singleShot(0, [step = std::move(step), deadline] {
         if (QWidget* modal = QApplication::activeModalWidget())
             step(modal);
+        else if (deadline.hasExpired())
+            ADD_FAILURE() << "no modal window came up";
         else
-            whenModal(step);
+            pollForModal(step, deadline);
     });
+}
+
+} // namespace
+
+void GuiTest::whenModal(std::function<void(QWidget*)> step)
+{
+    pollForModal(std::move(step), QDeadlineTimer(kModalDeadlineMs));
 }
 
 void GuiTest::TearDown()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/reading/Reading.h"
+#include "core/report/ReadingFileFormat.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+class Platform;
+}
+
+// Saving a reading's eight person fields to a .cwc file, and reading such a
+// file back.
+namespace ReadingFiles {
+
+// Asks for a path and writes the reading; nothing is written when the user
+// cancels, and a failure leaves any existing file untouched.
+void saveReading(platform::Platform& platform, const Reading& reading, QWidget* parent);
+
+// Asks for a .cwc file and reads its eight fields. Nothing when the user
+// cancels or picks a file without the extension (after saying so); an
+// unreadable file gives eight empty fields.
+std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platform, QWidget* parent);
+
+} // namespace ReadingFiles

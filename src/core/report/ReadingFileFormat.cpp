@@ -1,0 +1,54 @@
+#include "core/report/ReadingFileFormat.h"
+
+#include "core/text/TextEncoding.h"
+
+#include <algorithm>
+
+namespace ReadingFileFormat {
+
+Fields fieldsOf(const PersonDetails& user, const PersonDetails& coworker)
+{
+    return {user.name, user.month, user.day, user.year,
+            coworker.name, coworker.month, coworker.day, coworker.year};
+}
+
+EncodedFile encode(const Fields& fields)
+{
+    EncodedFile file;
+    for (const std::string& field : fields) {
+        if (!TextEncoding::canEncodeText(field))
+            return {EncodeError::Unencodable, {}};
+        // Every encoded character is a Windows-1252 character by construction.
+        const std::string line = TextEncoding::windows1252FromUtf8(TextEncoding::encodeText(field)).value_or(std::string());
+        if (line.size() > kMaxLineBytes)
+            return {EncodeError::TooLong, {}};
+        file.bytes.append(line).append("\r\n");
+    }
+    return file;
+}
+
+Fields parse(std::string_view bytes)
+{
+    bytes = bytes.substr(0, std::min(bytes.size(), kMaxReadBytes));
+    Fields fields;
+    std::size_t pos = 0;
+    for (std::string& field : fields) {
+        if (pos >= bytes.size())
+            break;
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = bytes.substr(pos, std::min(end - pos, kMaxLineBytes));
+        // A CR before the LF, NULs and other control bytes all decode to nothing.
+        field = TextEncoding::decodeText(TextEncoding::utf8FromWindows1252(line));
+        pos = end + 1;
+    }
+    return fields;
+}
+
+bool hasReadingExtension(std::string_view path)
+{
+    return path.size() >= 3 && path.substr(path.size() - 3) == "cwc";
+}
+
+} // namespace ReadingFileFormat

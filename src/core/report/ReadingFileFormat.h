@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/reading/Reading.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A reading file: eight lines, each the encoded Windows-1252 form of one person
+// field followed by CR LF: your name, month, day and year, then the coworker's.
+namespace ReadingFileFormat {
+
+inline constexpr int kLineCount = 8;
+
+// Far beyond any name, yet small enough that opening any file, however large
+// or however long its lines, reads a bounded prefix at once.
+inline constexpr std::size_t kMaxLineBytes = 32 * 1024;
+inline constexpr std::size_t kMaxReadBytes = kLineCount * (kMaxLineBytes + 2);
+
+// UTF-8 texts in line order.
+using Fields = std::array<std::string, kLineCount>;
+
+Fields fieldsOf(const PersonDetails& user, const PersonDetails& coworker);
+
+enum class EncodeError {
+    None,
+    // A printable character that Windows-1252 has no byte for (Cyrillic, emoji).
+    Unencodable,
+    // A field longer than a line may be.
+    TooLong,
+};
+
+struct EncodedFile {
+    EncodeError error = EncodeError::None;
+    std::string bytes; // empty unless error is None
+};
+
+// Control characters are left out of the fields; any other character that
+// cannot be written refuses the whole file rather than losing it.
+EncodedFile encode(const Fields& fields);
+
+// Reads the first eight lines of any bytes: CR LF or LF endings, NUL bytes,
+// junk and missing lines all give fields (a missing line an empty text). Only
+// the first kMaxReadBytes bytes and the first kMaxLineBytes of each line count.
+Fields parse(std::string_view bytes);
+
+// The case-sensitive test that the path ends in "cwc".
+bool hasReadingExtension(std::string_view path);
+
+} // namespace ReadingFileFormat

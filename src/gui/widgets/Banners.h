@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/publisher/BannerDraw.h"
+
+class LinkLabel;
+class QFrame;
+class QWidget;
+
+namespace platform {
+class Platform;
+}
+
+// The forum link across the top and the banner band along the bottom that the
+// main, results and report windows carry, wired to their publisher pages.
+namespace Banners {
+
+// Positions are in twips; label rectangles are relative to the band.
+struct Rect {
+    int left, top, width, height;
+};
+
+// The band with its two offers, opaque and lying on top of each other.
+struct Band {
+    QFrame* frame = nullptr;
+    LinkLabel* coBrandOffer = nullptr;
+    LinkLabel* fullBrandOffer = nullptr;
+
+    // Raises the drawn offer; Unchanged leaves the order as it is.
+    void putInFront(BannerDraw::InFront offer) const;
+};
+
+// The link to the publisher's forum, named "Label14".
+LinkLabel* addForumLink(QWidget* window, platform::Platform& platform, Rect where, bool finalFullStop);
+
+// The fully-branded offer is created last, so it starts in front.
+Band addBand(QWidget* window, platform::Platform& platform, Rect band, Rect coBrandOffer, Rect fullBrandOffer);
+
+} // namespace Banners

@@ -1,0 +1,145 @@
+#include "gui/windows/ExitWindow.h"
+
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/Look.h"
+#include "core/ProgramInfo.h"
+#include "platform/Platform.h"
+#include "core/publisher/ExitWindowText.h"
+#include "gui/widgets/ReferralForm.h"
+#include "gui/widgets/PublisherPages.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const char* name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    // Stays above other applications' windows; it still takes the focus when
+    // shown, so Enter at once presses Exit.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFont(Look::msSansSerif(8.25));
+    Look::setBackground(this, Qt::white);
+    Look::setClientSize(this, 11115, 4725);
+
+    const QString caption = QString::fromUtf8(ProgramInfo::kWindowCaption);
+    setWindowTitle(caption);
+    setWindowIcon(Look::programIcon());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
+    icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setPixmap(Look::programIcon().pixmap(Look::px(540), Look::px(540)));
+    Look::place(icon, 360, 120, 540, 540);
+
+    auto* captionLabel = makeLabel(this, caption, "lblNagScreen2Caption");
+    captionLabel->setFont(Look::msSansSerif(18));
+    captionLabel->move(Look::px(1080), Look::px(240));
+    captionLabel->adjustSize();
+
+    // The appeal is drawn from a freshly seeded generator each time the window opens.
+    platform.seedRandomFromClock();
+    const int appeal = ExitWindowText::appealIndex(platform.nextRandom());
+    auto* appealLabel = makeLabel(this, QString::fromUtf8(ExitWindowText::Appeals[static_cast<std::size_t>(appeal)]), "Label2");
+    appealLabel->setFont(Look::verdana(9.75, true));
+    appealLabel->setWordWrap(true);
+    Look::place(appealLabel, 120, 840, 6975, 1095);
+
+    m_visitSite = new QCheckBox(QString::fromStdString(ExitWindowText::visitSiteCaption()), this);
+    m_visitSite->setObjectName(QStringLiteral("Check1"));
+    m_visitSite->setAccessibleName(m_visitSite->text());
+    m_visitSite->setFont(Look::verdana(9.75, true));
+    m_visitSite->setCursor(Qt::PointingHandCursor);
+    Look::setTextColour(m_visitSite, QColor(0, 0, 192));
+    Look::place(m_visitSite, 30, 2040, 7185, 555);
+    connect(m_visitSite, &QCheckBox::clicked, this, &ExitWindow::visitSite);
+
+    m_exit = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exit->setObjectName(QStringLiteral("cmdClose"));
+    m_exit->setAccessibleName(QStringLiteral("Exit"));
+    Look::place(m_exit, 6000, 2760, 1245, 375);
+    connect(m_exit, &QPushButton::clicked, this, &ExitWindow::quitRequested);
+
+    auto* referral = new ReferralForm(platform, this);
+    Look::place(referral, 120, 3240, 7065, 1455);
+
+    auto* otherPrograms = new QGroupBox(QString::fromUtf8(ExitWindowText::OtherProgramsTitle), this);
+    otherPrograms->setObjectName(QStringLiteral("Frame6"));
+    otherPrograms->setAccessibleName(otherPrograms->title());
+    otherPrograms->setFont(Look::verdana(9.75, true));
+    QPalette panel = otherPrograms->palette();
+    panel.setColor(QPalette::Window, QColor(0, 0, 128));
+    panel.setColor(QPalette::WindowText, Qt::white);
+    panel.setColor(QPalette::Text, Qt::white);
+    otherPrograms->setPalette(panel);
+    otherPrograms->setAutoFillBackground(true);
+    Look::place(otherPrograms, 7320, 120, 3735, 4575);
+
+    auto* otherProgramsText = makeLabel(otherPrograms, QString::fromUtf8(ExitWindowText::OtherProgramsText), "Label3");
+    otherProgramsText->setFont(Look::verdana(9));
+    otherProgramsText->setWordWrap(true);
+    Look::place(otherProgramsText, 120, 360, 3495, 3855);
+
+    auto* otherProgramsLink = new LinkLabel(QString::fromUtf8(ExitWindowText::VisitOtherPrograms), otherPrograms);
+    otherProgramsLink->setObjectName(QStringLiteral("lblGoToHome"));
+    otherProgramsLink->setAccessibleName(otherProgramsLink->text());
+    otherProgramsLink->setFont(Look::verdana(8.25, true, true));
+    Look::setTextColour(otherProgramsLink, QColor(255, 255, 0));
+    otherProgramsLink->move(Look::px(75), Look::px(4250));
+    otherProgramsLink->adjustSize();
+    connect(otherProgramsLink, &LinkLabel::clicked, this, [this] { PublisherPages::openOtherProgramsPage(m_platform); });
+
+    Look::pressButtonsOnEnter(this);
+
+    setTabOrder(m_exit, m_visitSite);
+    setTabOrder(m_visitSite, referral->firstInTabOrder());
+    setTabOrder(referral->lastInTabOrder(), m_exit);
+    m_exit->setFocus();
+}
+
+ExitWindow::~ExitWindow() = default;
+
+void ExitWindow::visitSite()
+{
+    // A link, not a setting: the box never stays ticked.
+    if (!m_visitSite->isChecked())
+        return;
+    m_visitSite->setChecked(false);
+    PublisherPages::openHomePage(m_platform);
+}
+
+void ExitWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        Look::centreOnScreen(this);
+    }
+}
+
+void ExitWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit quitRequested();
+}

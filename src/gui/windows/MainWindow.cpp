@@ -1,0 +1,223 @@
+#include "gui/windows/MainWindow.h"
+
+#include "core/reading/ReadingInput.h"
+#include "gui/widgets/ClassicWindow.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/Look.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+const char* const kIntroCaption =
+    "Are you a good colleague in your work place? Do you make a good boss? Or do you sneak behind "
+    "people's backs? Know more about your Career Profile and Compatibility with your office "
+    "colleagues with this software!";
+
+QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const QColor& colour)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Look::verdana(8.25, true));
+    Look::setTextColour(label, colour);
+    return label;
+}
+
+QComboBox* addList(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(accessibleName);
+    list->setFont(Look::verdana(8.25));
+    ClassicWindow::useSystemColours(list);
+    return list;
+}
+
+void fill(QComboBox* list, const std::vector<std::string>& items)
+{
+    for (const std::string& item : items)
+        list->addItem(QString::fromStdString(item));
+    list->setCurrentIndex(0);
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const char* caption, double points)
+{
+    QPushButton* button = ClassicWindow::addButton(parent, name, caption);
+    button->setFont(Look::verdana(points, true));
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+{
+    ClassicWindow::setUpReadingWindow(this, "frmMain", Look::Colour::DarkBrown);
+
+    QMenu* fileMenu = nullptr;
+    QMenuBar* menuBar = ClassicWindow::addMenuBar(this, fileMenu);
+    QAction* exit = ClassicWindow::addAction(fileMenu, "mnuExit", "E&xit");
+    QAction* about = ClassicWindow::addPublisherMenus(menuBar, this, platform, "mnuSep1", "mnuSep2");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
+
+    QWidget* client = ClassicWindow::addClientArea(this, menuBar, 7185, 5910);
+
+    Banners::addForumLink(client, platform, {1117, 0, 4950, 435}, true);
+
+    QLabel* intro = addLabel(client, "Label3", kIntroCaption, Qt::white);
+    intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    intro->setWordWrap(true);
+    Look::place(intro, 0, 600, 7185, 615);
+
+    QPushButton* open = addButton(client, "cmdOpen", "&Open Previously Saved Reading", 9.75);
+    Look::place(open, 1092, 1440, 5000, 375);
+
+    m_user = addDetailsFrame(client, 1935, "Your Personal Details", 1, QStringLiteral("Your"));
+    m_coworker = addDetailsFrame(client, 3210, "Your Coworker's Personal Details", 2, QStringLiteral("Your coworker's"));
+
+    QPushButton* proceed = addButton(client, "cmdProceed", "&Get My Compatibility With My Coworker", 8.25);
+    Look::place(proceed, 1092, 4550, 5000, 375);
+
+    m_band = Banners::addBand(client, platform, {0, 5040, 7185, 855}, {120, 160, 6945, 615}, {120, 165, 6945, 615});
+
+    connect(open, &QPushButton::clicked, this, &MainWindow::openSavedReadingRequested);
+    connect(proceed, &QPushButton::clicked, this, &MainWindow::showCompatibility);
+    Look::pressButtonsOnEnter(this);
+    ClassicWindow::giveAccessKeyToButton(menuBar, open);
+
+    setTabOrder(m_user.name, m_user.month);
+    setTabOrder(m_user.month, m_user.day);
+    setTabOrder(m_user.day, m_user.year);
+    setTabOrder(m_user.year, m_coworker.name);
+    setTabOrder(m_coworker.name, m_coworker.month);
+    setTabOrder(m_coworker.month, m_coworker.day);
+    setTabOrder(m_coworker.day, m_coworker.year);
+    setTabOrder(m_coworker.year, proceed);
+    setTabOrder(proceed, open);
+
+    fillLists();
+
+    adjustSize();
+    Look::centreOnScreen(this);
+    m_user.name->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+// One person's frame: "Name" and "Birth Day" with their text box and lists.
+MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top, const char* caption, int number,
+                                                       const QString& whose)
+{
+    const QByteArray n = QByteArray::number(number);
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QStringLiteral("fraDetails") + QString::fromLatin1(n));
+    frame->setFont(Look::verdana(9, true));
+    Look::setBackground(frame, Look::Colour::DarkBrown);
+    Look::setTextColour(frame, Look::Colour::Silver);
+    Look::place(frame, 1092, top, 5000, 1150);
+
+    // Label1/Label2 in the first frame, Label5/Label4 in the second.
+    QLabel* nameLabel = addLabel(frame, number == 1 ? "Label1" : "Label5", "Name", Look::Colour::Silver);
+    Look::place(nameLabel, 600, 345, 555, 195);
+    QLabel* birthLabel = addLabel(frame, number == 1 ? "Label2" : "Label4", "Birth Day", Look::Colour::Silver);
+    Look::place(birthLabel, 300, 780, 900, 195);
+
+    PersonControls person;
+    person.name = new QLineEdit(frame);
+    person.name->setObjectName(QStringLiteral("txtName") + QString::fromLatin1(n));
+    person.name->setAccessibleName(whose + QStringLiteral(" name"));
+    person.name->setFont(Look::verdana(8.25));
+    ClassicWindow::useSystemColours(person.name);
+    Look::place(person.name, 1410, 270, 3345, 345);
+
+    person.month = addList(frame, ("cboMonth" + n).constData(), whose + QStringLiteral(" birth month"));
+    Look::place(person.month, 1410, 720, 1400, 315);
+    person.day = addList(frame, ("cboDate" + n).constData(), whose + QStringLiteral(" birth day"));
+    Look::place(person.day, 2932, 720, 700, 315);
+    person.year = addList(frame, ("cboYear" + n).constData(), whose + QStringLiteral(" birth year"));
+    Look::place(person.year, 3755, 720, 1000, 315);
+    return person;
+}
+
+void MainWindow::fillLists()
+{
+    for (const PersonControls* person : {&m_user, &m_coworker}) {
+        fill(person->month, ReadingInput::monthItems());
+        fill(person->day, ReadingInput::dayItems());
+        fill(person->year, ReadingInput::yearItems());
+    }
+}
+
+PersonDetails MainWindow::detailsOf(const PersonControls& person)
+{
+    return PersonDetails{person.name->text().toStdString(), person.day->currentText().toStdString(),
+                         person.month->currentText().toStdString(), person.year->currentText().toStdString()};
+}
+
+void MainWindow::load(const PersonControls& person, const PersonDetails& details)
+{
+    const auto select = [](QComboBox* list, const std::string& text) {
+        const int index = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+    };
+    person.name->setText(QString::fromStdString(details.name));
+    select(person.month, details.month);
+    select(person.day, details.day);
+    select(person.year, details.year);
+}
+
+void MainWindow::loadDetails(const PersonDetails& user, const PersonDetails& coworker)
+{
+    load(m_user, user);
+    load(m_coworker, coworker);
+}
+
+void MainWindow::putBannerInFront(BannerDraw::InFront offer)
+{
+    m_band.putInFront(offer);
+}
+
+void MainWindow::showCompatibility()
+{
+    using ReadingInput::NameCheck;
+    const NameCheck check =
+        ReadingInput::checkNames(m_user.name->text().toStdString(), m_coworker.name->text().toStdString());
+    if (check != NameCheck::Ok) {
+        const bool user = check == NameCheck::UserNameMissing;
+        const std::string_view message = user ? ReadingInput::UserNameMissing : ReadingInput::CoworkerNameMissing;
+        {
+            // The action is still under way: a close meanwhile is no request to leave.
+            const QScopedValueRollback<bool> handingOver(m_handingOver, true);
+            m_platform.messageBox(this, QString::fromUtf8(message), platform::Icon::Stop, platform::Buttons::Ok);
+        }
+        (user ? m_user : m_coworker).name->setFocus();
+        return;
+    }
+    emit compatibilityRequested(detailsOf(m_user), detailsOf(m_coworker));
+}
+
+void MainWindow::closeForHandOver()
+{
+    const QScopedValueRollback<bool> handingOver(m_handingOver, true);
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_handingOver)
+        emit exitRequested();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/publisher/BannerDraw.h"
+#include "core/reading/Reading.h"
+#include "gui/widgets/Banners.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+namespace platform {
+class Platform;
+}
+
+// The main input window: two people's names and birth dates.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(platform::Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows both people's details as a saved reading holds them. A value that
+    // is not in its list leaves that list as it is.
+    void loadDetails(const PersonDetails& user, const PersonDetails& coworker);
+    void putBannerInFront(BannerDraw::InFront offer);
+
+    // Closes the window without asking to leave the program: the reading goes
+    // on in another window.
+    void closeForHandOver();
+
+public slots:
+    // Checks both names and asks for the reading of the two people.
+    void showCompatibility();
+
+signals:
+    void compatibilityRequested(const PersonDetails& user, const PersonDetails& coworker);
+    void openSavedReadingRequested();
+    void aboutRequested();
+    // The user closed the window.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct PersonControls {
+        QLineEdit* name = nullptr;
+        QComboBox* month = nullptr;
+        QComboBox* day = nullptr;
+        QComboBox* year = nullptr;
+    };
+
+    void fillLists();
+    PersonControls addDetailsFrame(QWidget* parent, int top, const char* caption, int number, const QString& whose);
+    static PersonDetails detailsOf(const PersonControls& person);
+    static void load(const PersonControls& person, const PersonDetails& details);
+
+    platform::Platform& m_platform;
+    PersonControls m_user;
+    PersonControls m_coworker;
+    Banners::Band m_band;
+    bool m_handingOver = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/reading/ReadingPresenter.h"
+#include "core/reading/ReadingTables.h"
+#include "core/report/ReportDocument.h"
+
+#include <QFrame>
+
+#include <array>
+
+class QLabel;
+class SignPictureBox;
+
+// One person's career profile in the results window: the sign's name and
+// picture, the career paragraph and one sentence for each trait.
+class ProfilePage : public QFrame {
+    Q_OBJECT
+public:
+    // Person 0 is the user, person 1 the coworker.
+    ProfilePage(int person, QWidget* parent = nullptr);
+    ~ProfilePage() override;
+
+    void showProfile(const ReadingPresenter::Profile& profile);
+    // The texts the page shows now, as the report takes them.
+    Report::ShownProfile shownProfile() const;
+    // The sign picture shown, 1 to 12.
+    int pictureItem() const;
+
+private:
+    QLabel* m_signName = nullptr;
+    SignPictureBox* m_picture = nullptr;
+    QLabel* m_careerParagraph = nullptr;
+    std::array<QLabel*, ReadingTables::TraitCount> m_traitSentences{};
+};

@@ -1,0 +1,145 @@
+#include "gui/windows/ReportWindow.h"
+
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/Look.h"
+#include "core/ProgramInfo.h"
+#include "platform/Platform.h"
+#include "core/report/ReportDocument.h"
+#include "gui/widgets/ReportTextBox.h"
+#include "gui/widgets/ReportLinks.h"
+#include "gui/widgets/Banners.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* caption, const char* name)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(QString::fromUtf8(caption).remove(QLatin1Char('&')));
+    return button;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportContent& content, QWidget* parent)
+    : QDialog(parent)
+    , m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));
+    setWindowIcon(Look::programIcon());
+    // A fixed border with a close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFont(Look::verdana(8.25));
+    Look::setBackground(this, Look::Colour::DarkBrown);
+    Look::setClientSize(this, 7725, 7935);
+
+    auto* box = new ReportTextBox(this);
+    m_report = box;
+    m_report->setObjectName(QStringLiteral("RTB"));
+    m_report->setAccessibleName(QStringLiteral("Report"));
+    Look::place(m_report, 30, 480, 7665, 6135);
+    m_report->setFont(Look::verdana(9.75));
+    m_report->document()->setDefaultFont(Look::verdana(9.75));
+    {
+        QPalette palette = m_report->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        m_report->setPalette(palette);
+    }
+
+    QPushButton* printButton = makeButton(this, "&Print", "cmdPrint");
+    Look::place(printButton, 6555, 6660, 1125, 345);
+    QPushButton* saveButton = makeButton(this, "&Save", "cmdSave");
+    Look::place(saveButton, 5400, 6660, 1125, 345);
+    saveButton->setFont(Look::msSansSerif(8.25));
+
+    Banners::addForumLink(this, platform, {1387, 0, 4950, 435}, true);
+    const Banners::Band band =
+        Banners::addBand(this, platform, {30, 7080, 7665, 855}, {120, 165, 7425, 615}, {120, 165, 7425, 615});
+    band.coBrandOffer->raise();
+
+    setTabOrder(m_report, printButton);
+    setTabOrder(printButton, saveButton);
+    m_report->setFocus();
+    // No default button: a dialog would make its first auto-default button
+    // the default one, drawn as such and pressed by Enter anywhere. Enter on a
+    // focused button is handled in keyPressEvent instead.
+    for (QPushButton* button : {printButton, saveButton})
+        button->setAutoDefault(false);
+
+    connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
+    connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveRequested);
+    // Nothing of the report is to leave the program: whatever this program put
+    // on the clipboard goes as soon as the box changes or the mouse is over it.
+    connect(m_report, &QTextEdit::textChanged, this, [&platform] { platform.clearOwnClipboard(); });
+    connect(box, &ReportTextBox::pointerActivity, this, [&platform] { platform.clearOwnClipboard(); });
+
+    // Links first, so every footer's address becomes a link as it goes in.
+    ReportLinks::enable(platform, m_report, this);
+    composeReport(content);
+
+    Look::centreOnScreen(this);
+}
+
+ReportWindow::~ReportWindow()
+{
+    // Only this window's own links: a newer report window may have taken over.
+    if (ReportLinks::textBox() == m_report)
+        ReportLinks::disable();
+}
+
+void ReportWindow::composeReport(const Report::ReportContent& content)
+{
+    m_report->clear();
+    QTextCursor cursor(m_report->document());
+    Report::composeReport(content, [&cursor](const Report::Run& run) {
+        QTextCharFormat format;
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
+        cursor.insertText(QString::fromStdString(run.text), format);
+    });
+    // Open at the top of the report.
+    m_report->moveCursor(QTextCursor::Start);
+}
+
+void ReportWindow::print()
+{
+    // Print the whole document, never just a selected part.
+    QTextCursor cursor = m_report->textCursor();
+    cursor.clearSelection();
+    m_report->setTextCursor(cursor);
+    // With no printer nothing happens: the window stays and shows nothing.
+    m_platform.printDocument(*m_report->document());
+}
+
+void ReportWindow::keyPressEvent(QKeyEvent* event)
+{
+    // As on a classic form: Enter presses the focused button and nothing else;
+    // there is no cancel button for Esc, only the close box closes the window.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button->click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    case Qt::Key_Escape:
+        QWidget::keyPressEvent(event);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/report/ReportDocument.h"
+
+#include <QDialog>
+
+class QTextEdit;
+
+namespace platform {
+class Platform;
+}
+
+// The report window: the formatted report of both career profiles, with Print
+// and Save. Modal over the results window.
+class ReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    ReportWindow(platform::Platform& platform, const Report::ReportContent& content, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+public slots:
+    // Prints the whole report on the default printer, without asking.
+    void print();
+
+signals:
+    void saveRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void composeReport(const Report::ReportContent& content);
+
+    platform::Platform& m_platform;
+    QTextEdit* m_report = nullptr;
+};

@@ -1,0 +1,180 @@
+#include "gui/windows/ResultsWindow.h"
+
+#include "gui/widgets/ClassicWindow.h"
+#include "gui/widgets/FittedLabel.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/Look.h"
+#include "gui/windows/ProfilePage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTabHeaderTop = 360;
+constexpr int kPageTop = 650;
+
+// The tab headers stay within the strip's header row, so that the pages laid
+// over the strip's body never cover them.
+class TabStrip final : public QTabBar {
+public:
+    explicit TabStrip(QWidget* parent)
+        : QTabBar(parent)
+    {
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(std::min(size.height(), Look::px(kPageTop - kTabHeaderTop)));
+        return size;
+    }
+};
+
+} // namespace
+
+ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
+    : QWidget(parent)
+{
+    ClassicWindow::setUpReadingWindow(this, "frmCoworker", Look::Colour::DarkRed);
+
+    QMenu* fileMenu = nullptr;
+    QMenuBar* menuBar = ClassicWindow::addMenuBar(this, fileMenu);
+    QAction* print = ClassicWindow::addAction(fileMenu, "mnuPrint", "&Print");
+    QAction* back = ClassicWindow::addAction(fileMenu, "mnuBack", "&Back");
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    QAction* exit = ClassicWindow::addAction(fileMenu, "mnuExit", "E&xit");
+    QAction* about = ClassicWindow::addPublisherMenus(menuBar, this, platform, "mnuHelpSep1", "mnuHelpSep2");
+    connect(print, &QAction::triggered, this, &ResultsWindow::printRequested);
+    connect(back, &QAction::triggered, this, &ResultsWindow::backRequested);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(about, &QAction::triggered, this, &ResultsWindow::aboutRequested);
+
+    QWidget* client = ClassicWindow::addClientArea(this, menuBar, 9795, 7515);
+
+    Banners::addForumLink(client, platform, {202, 30, 9390, 195}, false);
+
+    m_tabs = new TabStrip(client);
+    m_tabs->setObjectName(QStringLiteral("Tabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Reading pages"));
+    m_tabs->setFont(Look::verdana(8.25, true));
+    m_tabs->setExpanding(false);
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
+    ClassicWindow::useSystemColours(m_tabs);
+    m_tabs->addTab(QStringLiteral("Coworker Compatibility"));
+    m_tabs->addTab(QStringLiteral("Your Career Profile"));
+    m_tabs->addTab(QStringLiteral("Your Co-worker's Career Profile"));
+    Look::place(m_tabs, 0, kTabHeaderTop, 9800, 6200);
+
+    // The three pages lie over the strip's body; the selected tab's is shown.
+    m_pages = new QStackedWidget(client);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    Look::place(m_pages, 0, kPageTop, 9800, 5955);
+
+    auto* compatibility = new QFrame(m_pages);
+    compatibility->setObjectName(QStringLiteral("fraCoworkerCompatibility"));
+    compatibility->setFrameShape(QFrame::NoFrame);
+    Look::setBackground(compatibility, Look::Colour::DarkBrown);
+    m_pairKey = FittedLabel::add(compatibility, QStringLiteral("lblCompatibilitySigns"),
+                                 QStringLiteral("Compatibility Signs"), Look::verdana(9, true), Look::Colour::Grey,
+                                 false);
+    Look::place(m_pairKey, 180, 270, 1905, 210);
+    m_pairText = FittedLabel::add(compatibility, QStringLiteral("lblCompatibilityDesc"),
+                                  QStringLiteral("Compatibility Desc"), Look::verdana(8.25), Look::Colour::Sand, true);
+    Look::place(m_pairText, 180, 720, 9375, 4815);
+    m_pages->addWidget(compatibility);
+
+    for (int person = 0; person < 2; ++person) {
+        m_profiles[person] = new ProfilePage(person, m_pages);
+        m_pages->addWidget(m_profiles[person]);
+    }
+
+    m_band = Banners::addBand(client, platform, {0, 6650, 6585, 855}, {120, 165, 6345, 615}, {120, 165, 6345, 615});
+    m_band.coBrandOffer->raise();
+
+    QPushButton* printButton = ClassicWindow::addButton(client, "cmdPrint", "&Print");
+    Look::place(printButton, 6650, 6840, 1005, 345);
+    QPushButton* exitButton = ClassicWindow::addButton(client, "cmdExit", "E&xit");
+    Look::place(exitButton, 7700, 6840, 1005, 345);
+    QPushButton* backButton = ClassicWindow::addButton(client, "cmdBack", "&Back");
+    Look::place(backButton, 8765, 6840, 1005, 345);
+    connect(printButton, &QPushButton::clicked, this, &ResultsWindow::printRequested);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(backButton, &QPushButton::clicked, this, &ResultsWindow::backRequested);
+    Look::pressButtonsOnEnter(this);
+
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    // Ctrl+Tab and Ctrl+PgDn reach every page from anywhere in the window,
+    // not only from the tab strip.
+    addTabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    addTabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+
+    setTabOrder(m_tabs, printButton);
+    setTabOrder(printButton, exitButton);
+    setTabOrder(exitButton, backButton);
+
+    m_tabs->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);
+
+    adjustSize();
+    Look::centreOnScreen(this);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::addTabKeys(const QList<QKeySequence>& keys, int step)
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, step] {
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+    });
+    addAction(action);
+}
+
+void ResultsWindow::showReading(const ReadingPresenter::Presentation& presentation)
+{
+    for (int person = 0; person < ReadingPresenter::PersonCount; ++person) {
+        if (presentation.profiles[person])
+            m_profiles[person]->showProfile(*presentation.profiles[person]);
+    }
+    if (presentation.pair) {
+        m_pairKey->setText(QString::fromStdString(presentation.pair->key));
+        m_pairText->setText(QString::fromUtf8(presentation.pair->text));
+    }
+}
+
+std::array<Report::ShownProfile, 2> ResultsWindow::shownProfiles() const
+{
+    return {m_profiles[0]->shownProfile(), m_profiles[1]->shownProfile()};
+}
+
+int ResultsWindow::pictureItem(int person) const
+{
+    return m_profiles.at(person)->pictureItem();
+}
+
+void ResultsWindow::closeForHandOver()
+{
+    const QScopedValueRollback<bool> handingOver(m_handingOver, true);
+    close();
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_handingOver)
+        emit exitRequested();
+}
