@@ -76,8 +76,8 @@ bool Application::start()
 {
     if (!m_platform.tryLockInstance()) {
         // The running copy is left alone: nothing is sent to it.
-        m_platform.messageBox(nullptr, QStringLiteral("Application is already running"),
-                              platform::Icon::Information, platform::Buttons::Ok);
+        m_platform.messageBox(nullptr, QStringLiteral("Application is already running"), platform::Icon::Information,
+                              platform::Buttons::Ok);
         quit();
         return false;
     }

@@ -1,7 +1,7 @@
 #include "app/ReadingFiles.h"
 
-#include "platform/Platform.h"
 #include "core/report/ReadingFileFormat.h"
+#include "platform/Platform.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
-#include "platform/Platform.h"
 #include "core/text/TextEncoding.h"
+#include "platform/Platform.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "app/UpdateCheck.h"
 
-#include "platform/Platform.h"
 #include "app/Settings.h"
 #include "core/publisher/UpdateReminder.h"
 #include "gui/widgets/PublisherPages.h"
+#include "platform/Platform.h"
 
 #include <QString>
 

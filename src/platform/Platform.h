@@ -18,8 +18,8 @@ enum class Answer { Ok, Yes, No };
 // How a common file dialog is set up.
 struct FileDialogSetup {
     QString title;
-    QStringList nameFilters;   // Qt filter strings, e.g. "Corvalen (*.cwc)"
-    QString defaultSuffix;     // appended when the user types a name without one
+    QStringList nameFilters; // Qt filter strings, e.g. "Corvalen (*.cwc)"
+    QString defaultSuffix; // appended when the user types a name without one
     bool confirmOverwrite = false;
     bool fileMustExist = false;
 };

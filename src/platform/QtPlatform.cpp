@@ -78,8 +78,7 @@ QtPlatform::~QtPlatform() = default;
 
 Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
 {
-    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                    m_title, text,
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, m_title, text,
                     buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
     const int result = box.exec();
     if (buttons == Buttons::Ok)

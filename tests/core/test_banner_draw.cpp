@@ -10,12 +10,12 @@ namespace {
 struct DrawCase {
     const char* name;
     float r;
-    float scaled;   // r * 6 + 1 as the draw computes it
+    float scaled; // r * 6 + 1 as the draw computes it
     std::int16_t draw;
     BannerDraw::InFront inFront;
 };
 
-class DrawTable : public testing::TestWithParam<DrawCase> {};
+class DrawTable : public testing::TestWithParam<DrawCase> { };
 
 TEST_P(DrawTable, RoundsHalvesToEvenInSinglePrecision)
 {
@@ -65,7 +65,8 @@ TEST(BannerDraw, CoBrandingWinsFiveStartsInTwelve)
     int coBrand = 0;
     const int steps = 1 << 24;
     for (int i = 0; i < steps; i += 16)
-        coBrand += BannerDraw::bannerFor(BannerDraw::draw(static_cast<float>(i) / 16777216.0f)) == BannerDraw::InFront::CoBrand;
+        coBrand += BannerDraw::bannerFor(BannerDraw::draw(static_cast<float>(i) / 16777216.0f))
+            == BannerDraw::InFront::CoBrand;
     EXPECT_NEAR(static_cast<double>(coBrand) / (steps / 16), 5.0 / 12.0, 0.001);
 }
 

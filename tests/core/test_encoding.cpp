@@ -102,7 +102,7 @@ struct NameCase {
     const char* text;
 };
 
-class NamesRoundTrip : public testing::TestWithParam<NameCase> {};
+class NamesRoundTrip : public testing::TestWithParam<NameCase> { };
 
 TEST_P(NamesRoundTrip, ComeBackWhole)
 {
@@ -111,16 +111,19 @@ TEST_P(NamesRoundTrip, ComeBackWhole)
     EXPECT_EQ(decodeText(encodeText(text)), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextEncoding, NamesRoundTrip,
-    testing::Values(NameCase{"Ascii", "Mary Smith"}, NameCase{"Umlaut", "M\xC3\xBCller"},
-                    NameCase{"Diaeresis", "Zo\xC3\xAB"}, NameCase{"Euro", "\xE2\x82\xAC 100"},
-                    NameCase{"Quotes", "\xE2\x80\x9C" "Bob\xE2\x80\x9D O\xE2\x80\x99Neil"},
-                    NameCase{"Ligatures", "\xC5\x92uvre \xC5\x93 \xC5\xA0ime \xC5\xB8"},
-                    NameCase{"Punctuation", "a~b!c@d#e$f%g^h&i*j(k)l_m+n=o{p}q|r\\s\"t'u<v>w?x/y"},
-                    NameCase{"NoBreakSpace", "A\xC2\xA0" "B"}, NameCase{"Dates", "February"},
-                    NameCase{"Digits", "2050"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(TextEncoding, NamesRoundTrip,
+                         testing::Values(NameCase{"Ascii", "Mary Smith"}, NameCase{"Umlaut", "M\xC3\xBCller"},
+                                         NameCase{"Diaeresis", "Zo\xC3\xAB"}, NameCase{"Euro", "\xE2\x82\xAC 100"},
+                                         NameCase{"Quotes",
+                                                  "\xE2\x80\x9C"
+                                                  "Bob\xE2\x80\x9D O\xE2\x80\x99Neil"},
+                                         NameCase{"Ligatures", "\xC5\x92uvre \xC5\x93 \xC5\xA0ime \xC5\xB8"},
+                                         NameCase{"Punctuation", "a~b!c@d#e$f%g^h&i*j(k)l_m+n=o{p}q|r\\s\"t'u<v>w?x/y"},
+                                         NameCase{"NoBreakSpace",
+                                                  "A\xC2\xA0"
+                                                  "B"},
+                                         NameCase{"Dates", "February"}, NameCase{"Digits", "2050"}),
+                         [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 struct LossCase {
     const char* label;
@@ -129,7 +132,7 @@ struct LossCase {
     bool encodable;
 };
 
-class CharactersLeftOut : public testing::TestWithParam<LossCase> {};
+class CharactersLeftOut : public testing::TestWithParam<LossCase> { };
 
 TEST_P(CharactersLeftOut, EncodeKeepsTheRestInOrder)
 {
@@ -138,27 +141,37 @@ TEST_P(CharactersLeftOut, EncodeKeepsTheRestInOrder)
     EXPECT_EQ(decodeText(encodeText(c.text)), c.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextEncoding, CharactersLeftOut,
-    testing::Values(LossCase{"Tab", "a\tb", "ab", true}, LossCase{"LineBreaks", "a\r\nb", "ab", true},
-                    LossCase{"Nul", std::string("a\0b", 3), "ab", true},
-                    LossCase{"Delete", "a\x7f" "b", "ab", true},
-                    LossCase{"C1Control", "a\xC2\x81" "b", "ab", true},
-                    LossCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD Ivan", " Ivan", false},
-                    LossCase{"Emoji", "Sam \xF0\x9F\x98\x80", "Sam ", false},
-                    LossCase{"BrokenUtf8", "a\xC3" "b", "ab", false}),
-    [](const testing::TestParamInfo<LossCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(TextEncoding, CharactersLeftOut,
+                         testing::Values(LossCase{"Tab", "a\tb", "ab", true},
+                                         LossCase{"LineBreaks", "a\r\nb", "ab", true},
+                                         LossCase{"Nul", std::string("a\0b", 3), "ab", true},
+                                         LossCase{"Delete",
+                                                  "a\x7f"
+                                                  "b",
+                                                  "ab", true},
+                                         LossCase{"C1Control",
+                                                  "a\xC2\x81"
+                                                  "b",
+                                                  "ab", true},
+                                         LossCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD Ivan", " Ivan", false},
+                                         LossCase{"Emoji", "Sam \xF0\x9F\x98\x80", "Sam ", false},
+                                         LossCase{"BrokenUtf8",
+                                                  "a\xC3"
+                                                  "b",
+                                                  "ab", false}),
+                         [](const testing::TestParamInfo<LossCase>& info) { return std::string(info.param.label); });
 
 TEST(TextEncoding, DecodeNeverGivesAControlCharacter)
 {
     // Whatever a file or the store holds: every byte value decoded alone.
     for (int byte = 0; byte < 256; ++byte) {
-        const std::string decoded = decodeText(TextEncoding::utf8FromWindows1252(std::string(1, static_cast<char>(byte))));
+        const std::string decoded =
+            decodeText(TextEncoding::utf8FromWindows1252(std::string(1, static_cast<char>(byte))));
         const std::string bytes = TextEncoding::windows1252FromUtf8(decoded).value_or("?");
         for (const char c : bytes) {
             const auto code = static_cast<unsigned char>(c);
-            EXPECT_FALSE(code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F
-                         || code == 0x90 || code == 0x9D)
+            EXPECT_FALSE(code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90
+                         || code == 0x9D)
                 << "byte " << byte << " decoded to control " << int(code);
         }
     }
@@ -166,13 +179,13 @@ TEST(TextEncoding, DecodeNeverGivesAControlCharacter)
 
 TEST(Windows1252, TableFollowsTheCodePageNotLatin1)
 {
-    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x80"), "\xE2\x82\xAC");     // euro sign
-    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x9F"), "\xC5\xB8");         // Y with diaeresis
-    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x8D"), "\xC2\x8D");         // unassigned: itself
-    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\xE9"), "\xC3\xA9");         // e acute
-    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xE2\x84\xA2"), "\x99");     // trade mark
-    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xC2\x80"), std::nullopt);   // U+0080 has no byte
-    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xD0\x98"), std::nullopt);   // Cyrillic
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x80"), "\xE2\x82\xAC"); // euro sign
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x9F"), "\xC5\xB8"); // Y with diaeresis
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\x8D"), "\xC2\x8D"); // unassigned: itself
+    EXPECT_EQ(TextEncoding::utf8FromWindows1252("\xE9"), "\xC3\xA9"); // e acute
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xE2\x84\xA2"), "\x99"); // trade mark
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xC2\x80"), std::nullopt); // U+0080 has no byte
+    EXPECT_EQ(TextEncoding::windows1252FromUtf8("\xD0\x98"), std::nullopt); // Cyrillic
 }
 
 TEST(Windows1252, EveryByteRoundTrips)

@@ -50,7 +50,7 @@ struct LayerCase {
     bool qtAllowed;
 };
 
-class Layers : public testing::TestWithParam<LayerCase> {};
+class Layers : public testing::TestWithParam<LayerCase> { };
 
 TEST_P(Layers, IncludeOnlyWhatLiesBelow)
 {
@@ -66,16 +66,15 @@ TEST_P(Layers, IncludeOnlyWhatLiesBelow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Src, Layers,
-    testing::Values(LayerCase{"core", {"\"gui/", "\"app/", "\"platform/"}, false},
-                    LayerCase{"platform", {"\"core/", "\"gui/", "\"app/"}, true},
-                    LayerCase{"gui", {"\"app/"}, true},
-                    LayerCase{"gui/widgets", {"\"app/", "\"gui/windows/"}, true}),
-    [](const testing::TestParamInfo<LayerCase>& info) {
-        std::string name = info.param.folder;
-        std::erase(name, '/');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Src, Layers,
+                         testing::Values(LayerCase{"core", {"\"gui/", "\"app/", "\"platform/"}, false},
+                                         LayerCase{"platform", {"\"core/", "\"gui/", "\"app/"}, true},
+                                         LayerCase{"gui", {"\"app/"}, true},
+                                         LayerCase{"gui/widgets", {"\"app/", "\"gui/windows/"}, true}),
+                         [](const testing::TestParamInfo<LayerCase>& info) {
+                             std::string name = info.param.folder;
+                             std::erase(name, '/');
+                             return name;
+                         });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/reading/ReadingTables.h"
 #include "core/reading/ReadingPresenter.h"
+#include "core/reading/ReadingTables.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ struct MissingCase {
     bool coworkerShown;
 };
 
-class ReadingPresenterMissing : public testing::TestWithParam<MissingCase> {};
+class ReadingPresenterMissing : public testing::TestWithParam<MissingCase> { };
 
 TEST_P(ReadingPresenterMissing, OnlyTheFoundPartsArePresented)
 {
@@ -109,13 +109,12 @@ TEST_P(ReadingPresenterMissing, OnlyTheFoundPartsArePresented)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadingPresenterMissing,
-    testing::Values(MissingCase{"EmptyUser", "", "Leo", false, true},
-                    MissingCase{"EmptyCoworker", "Leo", "", true, false},
-                    MissingCase{"BothEmpty", "", "", false, false},
-                    MissingCase{"LowerCase", "leo", "Leo", false, true},
-                    MissingCase{"TrailingSpace", "Leo ", "Leo", false, true},
-                    // A text with the separator inside must not make a pair key by accident.
-                    MissingCase{"HyphenatedText", "Aries-Taurus", "", false, false}),
-    [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadingPresenterMissing,
+                         testing::Values(MissingCase{"EmptyUser", "", "Leo", false, true},
+                                         MissingCase{"EmptyCoworker", "Leo", "", true, false},
+                                         MissingCase{"BothEmpty", "", "", false, false},
+                                         MissingCase{"LowerCase", "leo", "Leo", false, true},
+                                         MissingCase{"TrailingSpace", "Leo ", "Leo", false, true},
+                                         // A text with the separator inside must not make a pair key by accident.
+                                         MissingCase{"HyphenatedText", "Aries-Taurus", "", false, false}),
+                         [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.label); });

@@ -1,5 +1,5 @@
-#include "core/reading/SunSign.h"
 #include "core/reading/ReadingTables.h"
+#include "core/reading/SunSign.h"
 
 #include "support/CaseName.h"
 
@@ -24,7 +24,7 @@ void PrintTo(const SignCase& c, std::ostream* os)
     *os << '"' << c.month << "\" \"" << c.day << "\" -> \"" << c.sign << '"';
 }
 
-class SunSignOf : public testing::TestWithParam<SignCase> {};
+class SunSignOf : public testing::TestWithParam<SignCase> { };
 
 std::string signCaseName(const testing::TestParamInfo<SignCase>& info)
 {
@@ -38,43 +38,42 @@ TEST_P(SunSignOf, GivesTheSignOfTheBoundaryTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, SunSignOf,
-    testing::Values(
-        SignCase{"January", "1", "Capricorn"}, SignCase{"January", "19", "Capricorn"},
-        SignCase{"January", "20", "Aquarius"}, SignCase{"February", "18", "Aquarius"},
-        SignCase{"February", "19", "Pisces"}, SignCase{"February", "30", "Pisces"},
-        SignCase{"February", "31", "Pisces"}, SignCase{"March", "1", "Pisces"},
-        SignCase{"March", "20", "Pisces"}, SignCase{"March", "21", "Aries"},
-        SignCase{"March", "31", "Aries"}, SignCase{"April", "20", "Aries"},
-        SignCase{"April", "21", "Taurus"}, SignCase{"May", "20", "Taurus"},
-        SignCase{"May", "21", "Gemini"}, SignCase{"June", "20", "Gemini"},
-        SignCase{"June", "21", "Cancer"}, SignCase{"July", "20", "Cancer"},
-        SignCase{"July", "21", "Leo"}, SignCase{"July", "22", "Leo"},
-        SignCase{"August", "20", "Leo"}, SignCase{"August", "21", "Virgo"},
-        SignCase{"August", "22", "Virgo"}, SignCase{"September", "20", "Virgo"},
-        SignCase{"September", "21", "Libra"}, SignCase{"September", "22", "Libra"},
-        SignCase{"October", "20", "Libra"}, SignCase{"October", "21", "Scorpio"},
-        SignCase{"October", "22", "Scorpio"}, SignCase{"November", "20", "Scorpio"},
-        SignCase{"November", "21", "Sagittarius"}, SignCase{"December", "20", "Sagittarius"},
-        SignCase{"December", "21", "Capricorn"}, SignCase{"December", "31", "Capricorn"}),
+    testing::Values(SignCase{"January", "1", "Capricorn"}, SignCase{"January", "19", "Capricorn"},
+                    SignCase{"January", "20", "Aquarius"}, SignCase{"February", "18", "Aquarius"},
+                    SignCase{"February", "19", "Pisces"}, SignCase{"February", "30", "Pisces"},
+                    SignCase{"February", "31", "Pisces"}, SignCase{"March", "1", "Pisces"},
+                    SignCase{"March", "20", "Pisces"}, SignCase{"March", "21", "Aries"},
+                    SignCase{"March", "31", "Aries"}, SignCase{"April", "20", "Aries"},
+                    SignCase{"April", "21", "Taurus"}, SignCase{"May", "20", "Taurus"}, SignCase{"May", "21", "Gemini"},
+                    SignCase{"June", "20", "Gemini"}, SignCase{"June", "21", "Cancer"},
+                    SignCase{"July", "20", "Cancer"}, SignCase{"July", "21", "Leo"}, SignCase{"July", "22", "Leo"},
+                    SignCase{"August", "20", "Leo"}, SignCase{"August", "21", "Virgo"},
+                    SignCase{"August", "22", "Virgo"}, SignCase{"September", "20", "Virgo"},
+                    SignCase{"September", "21", "Libra"}, SignCase{"September", "22", "Libra"},
+                    SignCase{"October", "20", "Libra"}, SignCase{"October", "21", "Scorpio"},
+                    SignCase{"October", "22", "Scorpio"}, SignCase{"November", "20", "Scorpio"},
+                    SignCase{"November", "21", "Sagittarius"}, SignCase{"December", "20", "Sagittarius"},
+                    SignCase{"December", "21", "Capricorn"}, SignCase{"December", "31", "Capricorn"}),
     signCaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    MonthsThatAreNotMonths, SunSignOf,
-    testing::Values(SignCase{"january", "5", ""}, SignCase{"Jan", "25", ""}, SignCase{"", "1", ""},
-                    SignCase{"March ", "25", ""}, SignCase{" March", "25", ""}, SignCase{"MARCH", "25", ""}),
-    signCaseName);
+INSTANTIATE_TEST_SUITE_P(MonthsThatAreNotMonths, SunSignOf,
+                         testing::Values(SignCase{"january", "5", ""}, SignCase{"Jan", "25", ""}, SignCase{"", "1", ""},
+                                         SignCase{"March ", "25", ""}, SignCase{" March", "25", ""},
+                                         SignCase{"MARCH", "25", ""}),
+                         signCaseName);
 
 // The window only ever hands over "1" to "31"; any other day text is read like
 // a leading decimal number and never fails.
-INSTANTIATE_TEST_SUITE_P(
-    DaysThatAreNotWholeNumbers, SunSignOf,
-    testing::Values(SignCase{"January", "", "Capricorn"}, SignCase{"January", "abc", "Capricorn"},
-                    SignCase{"January", "20abc", "Aquarius"}, SignCase{"January", " 25", "Aquarius"},
-                    SignCase{"January", "-25", "Capricorn"}, SignCase{"January", "+25", "Aquarius"},
-                    SignCase{"January", "19.9", "Capricorn"},
-                    SignCase{"January", "99999999999999999999999999", "Aquarius"},
-                    SignCase{"January", "020", "Aquarius"}),
-    signCaseName);
+INSTANTIATE_TEST_SUITE_P(DaysThatAreNotWholeNumbers, SunSignOf,
+                         testing::Values(SignCase{"January", "", "Capricorn"}, SignCase{"January", "abc", "Capricorn"},
+                                         SignCase{"January", "20abc", "Aquarius"},
+                                         SignCase{"January", " 25", "Aquarius"},
+                                         SignCase{"January", "-25", "Capricorn"},
+                                         SignCase{"January", "+25", "Aquarius"},
+                                         SignCase{"January", "19.9", "Capricorn"},
+                                         SignCase{"January", "99999999999999999999999999", "Aquarius"},
+                                         SignCase{"January", "020", "Aquarius"}),
+                         signCaseName);
 
 TEST(FindSign, FindsExactNamesOnly)
 {
@@ -137,7 +136,7 @@ void PrintTo(const SentenceCase& c, std::ostream* os)
     *os << c.sign << " " << c.trait;
 }
 
-class TraitSentenceTest : public testing::TestWithParam<SentenceCase> {};
+class TraitSentenceTest : public testing::TestWithParam<SentenceCase> { };
 
 TEST_P(TraitSentenceTest, PicksTheSentenceOfTheSignsLevel)
 {
@@ -152,17 +151,16 @@ TEST_P(TraitSentenceTest, PicksTheSentenceOfTheSignsLevel)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, TraitSentenceTest,
-    testing::Values(
-        SentenceCase{"Aries", "Motivation", "You will be motivated only if you know it is feasible."},
-        SentenceCase{"Aries", "Logic", "You make decisions from your heart."},
-        SentenceCase{"Aries", "Determination", "You are highly determined."},
-        SentenceCase{"Taurus", "Motivation", "You can go to any extent to realize your dreams."},
-        SentenceCase{"Taurus", "Planning", "You are good at planning and organization."},
-        SentenceCase{"Pisces", "Logic", "You have moderate logical thinking ability."},
-        SentenceCase{"Pisces", "Planning", "You are not very good with planning."},
-        SentenceCase{"Gemini", "Energy Level", "You have a very high energy level."},
-        SentenceCase{"Libra", "Friendliness", "You get along well with people."},
-        SentenceCase{"Scorpio", "Friendliness", "You may not get along well with people."}),
+    testing::Values(SentenceCase{"Aries", "Motivation", "You will be motivated only if you know it is feasible."},
+                    SentenceCase{"Aries", "Logic", "You make decisions from your heart."},
+                    SentenceCase{"Aries", "Determination", "You are highly determined."},
+                    SentenceCase{"Taurus", "Motivation", "You can go to any extent to realize your dreams."},
+                    SentenceCase{"Taurus", "Planning", "You are good at planning and organization."},
+                    SentenceCase{"Pisces", "Logic", "You have moderate logical thinking ability."},
+                    SentenceCase{"Pisces", "Planning", "You are not very good with planning."},
+                    SentenceCase{"Gemini", "Energy Level", "You have a very high energy level."},
+                    SentenceCase{"Libra", "Friendliness", "You get along well with people."},
+                    SentenceCase{"Scorpio", "Friendliness", "You may not get along well with people."}),
     [](const auto& info) {
         std::string name = std::string(info.param.sign) + "_" + info.param.trait;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -232,8 +230,7 @@ TEST(LookUpPair, KeepsTheOrderOfThePeopleAndSharesTheParagraph)
 TEST(LookUpPair, KeysOutsideTheTableAreNotFound)
 {
     const std::pair<const char*, const char*> misses[] = {
-        {"aries", "Taurus"}, {"Aries ", "Taurus"}, {"Aries", " Taurus"},
-        {"", "Leo"},         {"Leo", ""},          {"", ""},
+        {"aries", "Taurus"}, {"Aries ", "Taurus"}, {"Aries", " Taurus"}, {"", "Leo"}, {"Leo", ""}, {"", ""},
         {"Aries-Taurus", ""}};
     for (const auto& [a, b] : misses)
         EXPECT_FALSE(lookUpPair(a, b)) << '"' << a << "\" \"" << b << '"';

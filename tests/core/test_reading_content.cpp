@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -43,7 +43,8 @@ std::vector<std::string> Sentences(std::string_view text)
         if (c == '\r' || c == '\n')
             continue;
         current += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const bool end = (c == '.' || c == '!' || c == '?') && (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\r');
+        const bool end =
+            (c == '.' || c == '!' || c == '?') && (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\r');
         if (end) {
             current.erase(0, current.find_first_not_of(' '));
             if (current.size() > 12) // skip fragments such as "e.g."
@@ -117,7 +118,9 @@ const std::vector<CareerRule> kCareerRules{
     {"Aries", {"One interesting feature about Arians", "That is perhaps why Arians"}, 713},
     {"Taurus", {"Being adept at the art of both making"}, 632},
     {"Gemini", {"Gemini can be extremely talented actors"}, 383},
-    {"Cancer", {"The Crab loves to act as a leader", "Cancerians are creative by nature", "Thus, these people are well placed"}, 652},
+    {"Cancer",
+     {"The Crab loves to act as a leader", "Cancerians are creative by nature", "Thus, these people are well placed"},
+     652},
     {"Leo", {"Those born under this sign are generous", "Leos would do well as inventors"}, 601},
     {"Virgo", {"In the professional sphere, Virgos"}, 746},
     {"Libra", {"In the professional sphere, Librans"}, 814},
@@ -133,7 +136,7 @@ void PrintTo(const CareerRule& rule, std::ostream* os)
     *os << rule.sign;
 }
 
-class CareerParagraphTest : public testing::TestWithParam<CareerRule> {};
+class CareerParagraphTest : public testing::TestWithParam<CareerRule> { };
 
 TEST_P(CareerParagraphTest, KeepsItsOpeningPartsLengthAndCharacters)
 {
@@ -148,7 +151,8 @@ TEST_P(CareerParagraphTest, KeepsItsOpeningPartsLengthAndCharacters)
         EXPECT_TRUE(parts[p].starts_with(rule.partOpenings[p])) << "part " << p + 1 << ": " << parts[p].substr(0, 60);
         EXPECT_FALSE(parts[p].empty());
         for (char c : parts[p])
-            EXPECT_TRUE(IsPrintableAscii(c)) << "character code " << int(static_cast<unsigned char>(c)) << " in part " << p + 1;
+            EXPECT_TRUE(IsPrintableAscii(c))
+                << "character code " << int(static_cast<unsigned char>(c)) << " in part " << p + 1;
     }
 
     EXPECT_GE(text.size(), 383u);
@@ -175,7 +179,7 @@ TEST(PairParagraphs, EveryUnorderedPairHasOneParagraphInTableOrder)
     EXPECT_EQ(position, DistinctPairCount);
 }
 
-class PairParagraphTest : public testing::TestWithParam<int> {};
+class PairParagraphTest : public testing::TestWithParam<int> { };
 
 TEST_P(PairParagraphTest, IsOneLineOfPrintableAsciiAboutBothSigns)
 {
@@ -189,11 +193,10 @@ TEST_P(PairParagraphTest, IsOneLineOfPrintableAsciiAboutBothSigns)
     EXPECT_TRUE(NamesSign(text, entry.second)) << "should name " << entry.second;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPair, PairParagraphTest, testing::Range(0, DistinctPairCount),
-                         [](const auto& info) {
-                             const PairParagraph& e = PairParagraphs[info.param];
-                             return std::string(e.first) + "_" + std::string(e.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryPair, PairParagraphTest, testing::Range(0, DistinctPairCount), [](const auto& info) {
+    const PairParagraph& e = PairParagraphs[info.param];
+    return std::string(e.first) + "_" + std::string(e.second);
+});
 
 struct Marker {
     std::string_view first;
@@ -207,7 +210,7 @@ void PrintTo(const Marker& marker, std::ostream* os)
     *os << marker.first << "-" << marker.second;
 }
 
-class PairMarkerTest : public testing::TestWithParam<Marker> {};
+class PairMarkerTest : public testing::TestWithParam<Marker> { };
 
 TEST_P(PairMarkerTest, OpensWithItsWordsAtItsExactLength)
 {

@@ -65,7 +65,7 @@ struct RefusedCase {
     EncodeError error;
 };
 
-class Refused : public testing::TestWithParam<RefusedCase> {};
+class Refused : public testing::TestWithParam<RefusedCase> { };
 
 TEST_P(Refused, NothingToWrite)
 {
@@ -76,14 +76,14 @@ TEST_P(Refused, NothingToWrite)
     EXPECT_TRUE(file.bytes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReadingFileFormat, Refused,
-    testing::Values(RefusedCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", EncodeError::Unencodable},
-                    RefusedCase{"Emoji", "Sam \xF0\x9F\x98\x80", EncodeError::Unencodable},
-                    RefusedCase{"Chinese", "\xE6\x9D\x8E", EncodeError::Unencodable},
-                    RefusedCase{"TooLong", std::string(ReadingFileFormat::kMaxLineBytes + 1, 'a'),
-                                EncodeError::TooLong}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(ReadingFileFormat, Refused,
+                         testing::Values(RefusedCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",
+                                                     EncodeError::Unencodable},
+                                         RefusedCase{"Emoji", "Sam \xF0\x9F\x98\x80", EncodeError::Unencodable},
+                                         RefusedCase{"Chinese", "\xE6\x9D\x8E", EncodeError::Unencodable},
+                                         RefusedCase{"TooLong", std::string(ReadingFileFormat::kMaxLineBytes + 1, 'a'),
+                                                     EncodeError::TooLong}),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
 
 TEST(ReadingFileFormat, LongestNameFits)
 {
@@ -110,7 +110,7 @@ struct ParseCase {
     Fields fields;
 };
 
-class Parsing : public testing::TestWithParam<ParseCase> {};
+class Parsing : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(Parsing, AnyBytesGiveEightFields)
 {
@@ -119,19 +119,19 @@ TEST_P(Parsing, AnyBytesGiveEightFields)
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingFileFormat, Parsing,
-    testing::Values(
-        ParseCase{"Empty", "", {}},
-        ParseCase{"LfOnly", Line("Ann").substr(0, 3) + "\n" + Line("May").substr(0, 3) + "\n", {"Ann", "May"}},
-        ParseCase{"MissingLastLineEnd", Line("Ann") + Line("May").substr(0, 3), {"Ann", "May"}},
-        ParseCase{"ShortFile", Line("Ann") + Line("May") + Line("3"), {"Ann", "May", "3"}},
-        ParseCase{"NulBytes", std::string("a\0b", 3) + "\r\n", {"AB"}},
-        ParseCase{"BlankLines", "\r\n\r\n" + Line("Bob"), {"", "", "Bob"}},
-        ParseCase{"NineLines",
-                  Line("1") + Line("2") + Line("3") + Line("4") + Line("5") + Line("6") + Line("7") + Line("8")
-                      + Line("9"),
-                  {"1", "2", "3", "4", "5", "6", "7", "8"}},
-        ParseCase{"BareCrStaysInTheLine", Line("Ann").substr(0, 3) + "\r" + Line("Bob"), {"AnnBob"}},
-        ParseCase{"ControlBytesOnly", std::string("\x01\x02\x1f\0\x0b\r\n", 7), {""}}),
+    testing::Values(ParseCase{"Empty", "", {}},
+                    ParseCase{
+                        "LfOnly", Line("Ann").substr(0, 3) + "\n" + Line("May").substr(0, 3) + "\n", {"Ann", "May"}},
+                    ParseCase{"MissingLastLineEnd", Line("Ann") + Line("May").substr(0, 3), {"Ann", "May"}},
+                    ParseCase{"ShortFile", Line("Ann") + Line("May") + Line("3"), {"Ann", "May", "3"}},
+                    ParseCase{"NulBytes", std::string("a\0b", 3) + "\r\n", {"AB"}},
+                    ParseCase{"BlankLines", "\r\n\r\n" + Line("Bob"), {"", "", "Bob"}},
+                    ParseCase{"NineLines",
+                              Line("1") + Line("2") + Line("3") + Line("4") + Line("5") + Line("6") + Line("7")
+                                  + Line("8") + Line("9"),
+                              {"1", "2", "3", "4", "5", "6", "7", "8"}},
+                    ParseCase{"BareCrStaysInTheLine", Line("Ann").substr(0, 3) + "\r" + Line("Bob"), {"AnnBob"}},
+                    ParseCase{"ControlBytesOnly", std::string("\x01\x02\x1f\0\x0b\r\n", 7), {""}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.label); });
 
 TEST(ReadingFileFormat, BinaryJunkGivesFieldsWithoutControls)
@@ -171,20 +171,17 @@ struct ExtensionCase {
     bool accepted;
 };
 
-class Extension : public testing::TestWithParam<ExtensionCase> {};
+class Extension : public testing::TestWithParam<ExtensionCase> { };
 
 TEST_P(Extension, LastThreeCharactersExactly)
 {
     EXPECT_EQ(ReadingFileFormat::hasReadingExtension(GetParam().path), GetParam().accepted) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadingFileFormat, Extension,
-                         testing::Values(ExtensionCase{"/home/a/reading.cwc", true},
-                                         ExtensionCase{"/home/a/reading.CWC", false},
-                                         ExtensionCase{"/home/a/reading.Cwc", false},
-                                         ExtensionCase{"/home/a/reading.cwC", false},
-                                         ExtensionCase{"/home/a/reading.txt", false},
-                                         ExtensionCase{"/home/a/readingcwc", true},
-                                         ExtensionCase{"cwc", true}, ExtensionCase{"wc", false},
-                                         ExtensionCase{"", false}),
-                         [](const testing::TestParamInfo<ExtensionCase>& info) { return caseName(info.param.path); });
+INSTANTIATE_TEST_SUITE_P(
+    ReadingFileFormat, Extension,
+    testing::Values(ExtensionCase{"/home/a/reading.cwc", true}, ExtensionCase{"/home/a/reading.CWC", false},
+                    ExtensionCase{"/home/a/reading.Cwc", false}, ExtensionCase{"/home/a/reading.cwC", false},
+                    ExtensionCase{"/home/a/reading.txt", false}, ExtensionCase{"/home/a/readingcwc", true},
+                    ExtensionCase{"cwc", true}, ExtensionCase{"wc", false}, ExtensionCase{"", false}),
+    [](const testing::TestParamInfo<ExtensionCase>& info) { return caseName(info.param.path); });

@@ -13,22 +13,21 @@ struct NameCase {
     NameCheck expected;
 };
 
-class CompatibilityNames : public testing::TestWithParam<NameCase> {};
+class CompatibilityNames : public testing::TestWithParam<NameCase> { };
 
 TEST_P(CompatibilityNames, OnlyTheEmptyTextIsMissing)
 {
     EXPECT_EQ(checkNames(GetParam().user, GetParam().coworker), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CompatibilityNames,
-    testing::Values(NameCase{"BothGiven", "Ann", "Bob", NameCheck::Ok},
-                    NameCase{"BothEmptyReportsUser", "", "", NameCheck::UserNameMissing},
-                    NameCase{"UserEmpty", "", "Bob", NameCheck::UserNameMissing},
-                    NameCase{"CoworkerEmpty", "Ann", "", NameCheck::CoworkerNameMissing},
-                    NameCase{"SpacesAreAName", " ", "   ", NameCheck::Ok},
-                    NameCase{"AnyCharacters", "Zoë & Co", "\t", NameCheck::Ok}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, CompatibilityNames,
+                         testing::Values(NameCase{"BothGiven", "Ann", "Bob", NameCheck::Ok},
+                                         NameCase{"BothEmptyReportsUser", "", "", NameCheck::UserNameMissing},
+                                         NameCase{"UserEmpty", "", "Bob", NameCheck::UserNameMissing},
+                                         NameCase{"CoworkerEmpty", "Ann", "", NameCheck::CoworkerNameMissing},
+                                         NameCase{"SpacesAreAName", " ", "   ", NameCheck::Ok},
+                                         NameCase{"AnyCharacters", "Zoë & Co", "\t", NameCheck::Ok}),
+                         [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST(ReadingInput, MessagesReadAsDesigned)
 {
@@ -46,7 +45,7 @@ struct SignCase {
     const char* coworkerSign;
 };
 
-class CompatibilityRecord : public testing::TestWithParam<SignCase> {};
+class CompatibilityRecord : public testing::TestWithParam<SignCase> { };
 
 TEST_P(CompatibilityRecord, RecordsBothPeopleAndTheirSigns)
 {

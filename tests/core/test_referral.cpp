@@ -26,10 +26,10 @@ ReferralValues With(ReferralValues values, std::string ReferralValues::*field, s
 struct CheckCase {
     const char* name;
     ReferralValues typed;
-    std::string message;  // empty: the page opens
+    std::string message; // empty: the page opens
 };
 
-class SubmitTable : public testing::TestWithParam<CheckCase> {};
+class SubmitTable : public testing::TestWithParam<CheckCase> { };
 
 TEST_P(SubmitTable, FirstFailingCheckGivesItsMessage)
 {
@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EmptyMessage", With(Filled, &R::message, "  "), "Please Enter Your Message"},
         CheckCase{"FriendsNamePlaceholder", With(Filled, &R::friendName, "Friend's Name"),
                   "Please Enter Your Friend's Name"},
-        CheckCase{"NameCheckedBeforeFriendsName",
-                  With(With(Filled, &R::name, ""), &R::friendName, ""), "Please Enter Your Name"},
+        CheckCase{"NameCheckedBeforeFriendsName", With(With(Filled, &R::name, ""), &R::friendName, ""),
+                  "Please Enter Your Name"},
         CheckCase{"UntouchedMessageIsSent", Filled, ""}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
@@ -155,7 +155,7 @@ struct PlaceholderCase {
     bool restoresOnFocusOut;
 };
 
-class Placeholders : public testing::TestWithParam<PlaceholderCase> {};
+class Placeholders : public testing::TestWithParam<PlaceholderCase> { };
 
 TEST_P(Placeholders, FocusInAndOut)
 {

@@ -1,5 +1,5 @@
-#include "core/report/ReportDocument.h"
 #include "core/publisher/PageUrl.h"
+#include "core/report/ReportDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ struct ItemCase {
     const char* value;
 };
 
-class ReportItems : public testing::TestWithParam<ItemCase> {};
+class ReportItems : public testing::TestWithParam<ItemCase> { };
 
 TEST_P(ReportItems, HeadingValueAndFooter)
 {
@@ -53,17 +53,17 @@ TEST_P(ReportItems, HeadingValueAndFooter)
     ASSERT_EQ(runs.size(), 96u);
     const bool last = c.item == 31;
     EXPECT_EQ(runs[c.item * 3], (Report::Run{RunKind::Heading, c.heading, true, Report::kHeadingColour}));
-    EXPECT_EQ(runs[c.item * 3 + 1], (Report::Run{RunKind::Value, std::string(c.value) + "\r\n\r\n\r\n", false,
-                                         Report::kTextColour}));
+    EXPECT_EQ(runs[c.item * 3 + 1],
+              (Report::Run{RunKind::Value, std::string(c.value) + "\r\n\r\n\r\n", false, Report::kTextColour}));
     EXPECT_EQ(runs[c.item * 3 + 2],
               (Report::Run{RunKind::Footer, last ? kFooter : kFooter + "\r\n\r\n", false, Report::kTextColour}));
 }
 
 std::vector<ItemCase> AllItems()
 {
-    const char* traits[] = {"Motivation: ", "Logic: ", "Shrewdness: ", "Friendliness: ", "Originality: ",
-                            "Determination: ", "Instincts: ", "Inquisitiveness: ", "Consistency: ",
-                            "Energy Level: ", "Finance: ", "Planning: "};
+    const char* traits[] = {
+        "Motivation: ", "Logic: ",           "Shrewdness: ",  "Friendliness: ", "Originality: ", "Determination: ",
+        "Instincts: ",  "Inquisitiveness: ", "Consistency: ", "Energy Level: ", "Finance: ",     "Planning: "};
     static std::vector<std::string> values; // keeps the texts alive for the cases
     values.clear();
     values.reserve(32);

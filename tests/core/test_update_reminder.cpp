@@ -17,7 +17,7 @@ const Date Today = sys_days{2026y / December / 13};
 
 // A store, a prompt and a browser that write down what happened, in order.
 struct ReminderRun {
-    std::optional<std::string> kept;   // nothing: the entry is missing
+    std::optional<std::string> kept; // nothing: the entry is missing
     bool answerYes = false;
     bool writeFails = false;
 
@@ -58,7 +58,7 @@ struct ReminderCase {
     std::optional<std::string> expectedKept;
 };
 
-class ReminderTable : public testing::TestWithParam<ReminderCase> {};
+class ReminderTable : public testing::TestWithParam<ReminderCase> { };
 
 TEST_P(ReminderTable, AsksWritesAndOpensInOrder)
 {
@@ -76,26 +76,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReminderCase{"FirstRunWritesTodayAndAsksNothing", std::nullopt, true, false, {"write " + TodayIso}, TodayIso},
         ReminderCase{"EmptyEntryCountsAsMissing", std::string(), true, false, {"write " + TodayIso}, TodayIso},
-        ReminderCase{"FifteenDaysAgoAsks", KeptDaysFromToday(-15), false, false, {"ask", "write " + TodayIso},
-                     TodayIso},
+        ReminderCase{
+            "FifteenDaysAgoAsks", KeptDaysFromToday(-15), false, false, {"ask", "write " + TodayIso}, TodayIso},
         ReminderCase{"FourteenDaysAgoIsQuiet", KeptDaysFromToday(-14), true, false, {}, KeptDaysFromToday(-14)},
-        ReminderCase{"TenDaysAheadIsQuietAndStaysAhead", KeptDaysFromToday(10), true, false, {},
-                     KeptDaysFromToday(10)},
+        ReminderCase{"TenDaysAheadIsQuietAndStaysAhead", KeptDaysFromToday(10), true, false, {}, KeptDaysFromToday(10)},
         ReminderCase{"FourteenDaysAheadIsQuiet", KeptDaysFromToday(14), true, false, {}, KeptDaysFromToday(14)},
-        ReminderCase{"FifteenDaysAheadAsksAndKeepsToday", KeptDaysFromToday(15), false, false,
-                     {"ask", "write " + TodayIso}, TodayIso},
-        ReminderCase{"YesOpensTheDownloadPageAfterWriting", KeptDaysFromToday(-40), true, false,
-                     {"ask", "write " + TodayIso, "open"}, TodayIso},
-        ReminderCase{"NoOpensNothing", KeptDaysFromToday(-40), false, false, {"ask", "write " + TodayIso},
+        ReminderCase{"FifteenDaysAheadAsksAndKeepsToday",
+                     KeptDaysFromToday(15),
+                     false,
+                     false,
+                     {"ask", "write " + TodayIso},
                      TodayIso},
-        ReminderCase{"WriteFailureOnYesOpensNothing", KeptDaysFromToday(-40), true, true,
-                     {"ask", "write " + TodayIso}, KeptDaysFromToday(-40)},
-        ReminderCase{"UnreadableTextIsReplacedByToday", std::string("next Tuesday"), true, false,
-                     {"write " + TodayIso}, TodayIso},
-        ReminderCase{"ImpossibleDateIsReplacedByToday", std::string("2026-02-30"), true, false,
-                     {"write " + TodayIso}, TodayIso},
-        ReminderCase{"FailedFirstWriteAsksNothing", std::nullopt, true, true, {"write " + TodayIso},
-                     std::nullopt}),
+        ReminderCase{"YesOpensTheDownloadPageAfterWriting",
+                     KeptDaysFromToday(-40),
+                     true,
+                     false,
+                     {"ask", "write " + TodayIso, "open"},
+                     TodayIso},
+        ReminderCase{"NoOpensNothing", KeptDaysFromToday(-40), false, false, {"ask", "write " + TodayIso}, TodayIso},
+        ReminderCase{"WriteFailureOnYesOpensNothing",
+                     KeptDaysFromToday(-40),
+                     true,
+                     true,
+                     {"ask", "write " + TodayIso},
+                     KeptDaysFromToday(-40)},
+        ReminderCase{"UnreadableTextIsReplacedByToday",
+                     std::string("next Tuesday"),
+                     true,
+                     false,
+                     {"write " + TodayIso},
+                     TodayIso},
+        ReminderCase{
+            "ImpossibleDateIsReplacedByToday", std::string("2026-02-30"), true, false, {"write " + TodayIso}, TodayIso},
+        ReminderCase{"FailedFirstWriteAsksNothing", std::nullopt, true, true, {"write " + TodayIso}, std::nullopt}),
     [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
 
 TEST(UpdateReminder, SameDayTwiceAsksOnce)
@@ -134,7 +147,7 @@ struct IsoCase {
     bool valid;
 };
 
-class IsoDates : public testing::TestWithParam<IsoCase> {};
+class IsoDates : public testing::TestWithParam<IsoCase> { };
 
 TEST_P(IsoDates, OnlyRealDaysInStrictForm)
 {

@@ -39,7 +39,7 @@ protected:
 
 enum class Closing { Enter, Return, Escape, ClickOk };
 
-class ClosingKeys : public AboutWindowTest, public testing::WithParamInterface<Closing> {};
+class ClosingKeys : public AboutWindowTest, public testing::WithParamInterface<Closing> { };
 
 TEST_P(ClosingKeys, CloseTheWindow)
 {
@@ -88,8 +88,7 @@ TEST_F(AboutWindowTest, LinksOpenTheirPagesAndLeaveTheWindowOpenAndModal)
     about.exec();
     EXPECT_TRUE(stillModal);
     // "Click here for more details" goes to the fully-branded offer, whatever the label's name.
-    EXPECT_EQ(platform.urls,
-              (QStringList{page(Publisher::PageKey::Home), page(Publisher::PageKey::FullBrand)}));
+    EXPECT_EQ(platform.urls, (QStringList{page(Publisher::PageKey::Home), page(Publisher::PageKey::FullBrand)}));
 }
 
 TEST_F(AboutWindowTest, ShowsItsTextsColoursAndPlaces)
@@ -103,9 +102,11 @@ TEST_F(AboutWindowTest, ShowsItsTextsColoursAndPlaces)
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(86, 38, 22));
     EXPECT_EQ(caption->text(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(192, 192, 192));
-    EXPECT_TRUE(control<QLabel>(about, "Label1")->text().startsWith(
-        QStringLiteral("Corvalen generates your working compatibility based on the sun signs of Western Astrology. "
-                       "This shows how well you get along with your colleagues in your work place. ")));
+    EXPECT_TRUE(control<QLabel>(about, "Label1")
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "Corvalen generates your working compatibility based on the sun signs of Western Astrology. "
+                        "This shows how well you get along with your colleagues in your work place. ")));
     EXPECT_EQ(homePage->text(), QStringLiteral("Click here to visit ") + QString::fromUtf8(Publisher::siteRoot()));
     EXPECT_EQ(homePage->pos(), QPoint(151, 102));
     EXPECT_EQ(homePage->palette().color(QPalette::WindowText), QColor(192, 255, 255));

@@ -128,7 +128,7 @@ struct MainClose {
     std::function<void(MainWindow&)> close;
 };
 
-class MainWindowClosing : public ReadingFlowTest, public testing::WithParamInterface<MainClose> {};
+class MainWindowClosing : public ReadingFlowTest, public testing::WithParamInterface<MainClose> { };
 
 TEST_P(MainWindowClosing, OpensTheExitWindowOnceAndItsClosingEndsTheProgram)
 {
@@ -150,16 +150,18 @@ TEST_P(MainWindowClosing, OpensTheExitWindowOnceAndItsClosingEndsTheProgram)
     EXPECT_EQ(shown<QWidget>().size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, MainWindowClosing,
-    testing::Values(MainClose{"CloseBox", [](MainWindow& window) { window.close(); }},
-                    MainClose{"FileExit", [](MainWindow& window) { Controls::control<QAction>(window, "mnuExit")->trigger(); }},
-                    MainClose{"AfterMissingName",
-                              [](MainWindow& window) {
-                                  Controls::control<QPushButton>(window, "cmdProceed")->click();
-                                  window.close();
-                              }}),
-    [](const testing::TestParamInfo<MainClose>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing,
+                         testing::Values(MainClose{"CloseBox", [](MainWindow& window) { window.close(); }},
+                                         MainClose{"FileExit",
+                                                   [](MainWindow& window) {
+                                                       Controls::control<QAction>(window, "mnuExit")->trigger();
+                                                   }},
+                                         MainClose{"AfterMissingName",
+                                                   [](MainWindow& window) {
+                                                       Controls::control<QPushButton>(window, "cmdProceed")->click();
+                                                       window.close();
+                                                   }}),
+                         [](const testing::TestParamInfo<MainClose>& info) { return std::string(info.param.label); });
 
 // Ways of closing the results window other than Back.
 struct ResultsClose {
@@ -167,13 +169,13 @@ struct ResultsClose {
     std::function<void(ResultsWindow&)> close;
 };
 
-class ResultsWindowClosing : public ReadingFlowTest, public testing::WithParamInterface<ResultsClose> {};
+class ResultsWindowClosing : public ReadingFlowTest, public testing::WithParamInterface<ResultsClose> { };
 
 TEST_P(ResultsWindowClosing, OpensTheExitWindowOnceAndNeverTheMainWindow)
 {
     ASSERT_TRUE(app->start());
     ResultsWindow* window = read(*app->mainWindow(), QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
-                               QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
+                                 QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(app->exitWindow(), nullptr);
     QPointer<ResultsWindow> results(window);
@@ -195,17 +197,18 @@ TEST_P(ResultsWindowClosing, OpensTheExitWindowOnceAndNeverTheMainWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ResultsWindowClosing,
-    testing::Values(ResultsClose{"ExitButton",
-                                 [](ResultsWindow& window) { Controls::control<QPushButton>(window, "cmdExit")->click(); }},
-                    ResultsClose{"FileExit",
-                                 [](ResultsWindow& window) { Controls::control<QAction>(window, "mnuExit")->trigger(); }},
-                    ResultsClose{"CloseBox", [](ResultsWindow& window) { window.close(); }},
-                    ResultsClose{"EnterOnExit",
-                                 [](ResultsWindow& window) {
-                                     QPushButton* exit = Controls::control<QPushButton>(window, "cmdExit");
-                                     exit->setFocus();
-                                     QTest::keyClick(exit, Qt::Key_Return);
-                                 }}),
+    testing::Values(
+        ResultsClose{"ExitButton",
+                     [](ResultsWindow& window) { Controls::control<QPushButton>(window, "cmdExit")->click(); }},
+        ResultsClose{"FileExit",
+                     [](ResultsWindow& window) { Controls::control<QAction>(window, "mnuExit")->trigger(); }},
+        ResultsClose{"CloseBox", [](ResultsWindow& window) { window.close(); }},
+        ResultsClose{"EnterOnExit",
+                     [](ResultsWindow& window) {
+                         QPushButton* exit = Controls::control<QPushButton>(window, "cmdExit");
+                         exit->setFocus();
+                         QTest::keyClick(exit, Qt::Key_Return);
+                     }}),
     [](const testing::TestParamInfo<ResultsClose>& info) { return std::string(info.param.label); });
 
 TEST_F(ExitFlowTest, QuitClosesEveryWindowOnceWithoutTheExitSequence)

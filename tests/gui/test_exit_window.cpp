@@ -60,7 +60,7 @@ struct AppealRow {
     int appeal;
 };
 
-class AppealRows : public ExitWindowTest, public testing::WithParamInterface<AppealRow> {};
+class AppealRows : public ExitWindowTest, public testing::WithParamInterface<AppealRow> { };
 
 TEST_P(AppealRows, DrawShowsOneOfFourAppeals)
 {
@@ -159,7 +159,8 @@ TEST_F(ExitWindowTest, StaysOnTopWithItsCaptionAndLook)
     EXPECT_EQ(control<QLabel>(exit, "lblNagScreen2Caption")->text(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(exit.size(), QSize(741, 315));
     EXPECT_EQ(exit.palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(visitSite->text(), QStringLiteral("Click Here To Visit ") + text(Publisher::siteRoot()) + QStringLiteral(" Now"));
+    EXPECT_EQ(visitSite->text(),
+              QStringLiteral("Click Here To Visit ") + text(Publisher::siteRoot()) + QStringLiteral(" Now"));
     EXPECT_EQ(visitSite->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     EXPECT_EQ(visitSite->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(exitButton->text(), QStringLiteral("E&xit"));
@@ -180,8 +181,8 @@ TEST_F(ExitWindowTest, StaysOnTopWithItsCaptionAndLook)
 TEST_F(ExitWindowTest, TabGoesThroughTheControlsInTheirOrder)
 {
     const ExitWindow& exit = open();
-    for (const char* expected : {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
-                                 "txtMessage", "cmdClose"}) {
+    for (const char* expected :
+         {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(exit, expected))
             << expected << " expected, focus on "

@@ -99,7 +99,8 @@ TEST_F(ReferralFormTest, SameAddressTwiceComesFirst)
 
 TEST_F(ReferralFormTest, UntouchedMessageIsSentWithItsLineBreak)
 {
-    fill(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Bob"), QStringLiteral("bob@example.org"));
+    fill(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Bob"),
+         QStringLiteral("bob@example.org"));
     form->submit();
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_EQ(platform.urls.size(), 1);
@@ -167,7 +168,8 @@ TEST_F(ReferralFormTest, HiddenMessageBoxTakesPartInPlaceholders)
     message->clear();
     submit->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(form->messageText(), QStringLiteral("Your Message"));
-    fill(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Bob"), QStringLiteral("bob@example.org"));
+    fill(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Bob"),
+         QStringLiteral("bob@example.org"));
     form->submit();
     EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Please Enter Your Message")});
 }
@@ -181,7 +183,7 @@ TEST_F(ReferralFormTest, FocusLeavingForAnotherWindowKeepsTheText)
     EXPECT_EQ(name->text(), QString());
 }
 
-class SpaceFilter : public ReferralFormTest, public testing::WithParamInterface<const char*> {};
+class SpaceFilter : public ReferralFormTest, public testing::WithParamInterface<const char*> { };
 
 TEST_P(SpaceFilter, SpaceIsRefusedEveryTime)
 {

@@ -63,7 +63,7 @@ struct Placement {
     int left, top, width, height;
 };
 
-class MainWindowPlacement : public ReadingFlowTest, public testing::WithParamInterface<Placement> {};
+class MainWindowPlacement : public ReadingFlowTest, public testing::WithParamInterface<Placement> { };
 
 TEST_P(MainWindowPlacement, ControlStandsWhereDesigned)
 {
@@ -161,8 +161,9 @@ TEST_F(MainWindowTest, MenuBarReadsAsDesigned)
     QStringList help;
     for (QAction* action : menu(window, "mnuHelp")->actions())
         help << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-                                 "&About Software"}));
+    EXPECT_EQ(
+        help,
+        (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));
     QAction* exit = control<QAction>(window, "mnuExit");
     EXPECT_EQ(menu(window, "mnuFile")->actions(), QList<QAction*>{exit});
     EXPECT_EQ(exit->text(), "E&xit");
@@ -190,7 +191,7 @@ struct PageCase {
     std::string_view key;
 };
 
-class MainWindowPages : public ReadingFlowTest, public testing::WithParamInterface<PageCase> {};
+class MainWindowPages : public ReadingFlowTest, public testing::WithParamInterface<PageCase> { };
 
 TEST_P(MainWindowPages, OpensExactlyItsPageOnce)
 {
@@ -226,7 +227,7 @@ struct MissingName {
     const char* focus;
 };
 
-class MainWindowMissingName : public ReadingFlowTest, public testing::WithParamInterface<MissingName> {};
+class MainWindowMissingName : public ReadingFlowTest, public testing::WithParamInterface<MissingName> { };
 
 TEST_P(MainWindowMissingName, ShowsItsMessageAndKeepsTheWindow)
 {
@@ -253,12 +254,12 @@ TEST_P(MainWindowMissingName, ShowsItsMessageAndKeepsTheWindow)
     EXPECT_TRUE(app->reading().user.month.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MainWindowMissingName,
-    testing::Values(MissingName{"BothEmpty", "", "", "Please enter your name", "txtName1"},
-                    MissingName{"UserEmpty", "", "Bob", "Please enter your name", "txtName1"},
-                    MissingName{"CoworkerEmpty", "Ann", "", "Please enter your co-worker's name", "txtName2"}),
-    [](const testing::TestParamInfo<MissingName>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowMissingName,
+                         testing::Values(MissingName{"BothEmpty", "", "", "Please enter your name", "txtName1"},
+                                         MissingName{"UserEmpty", "", "Bob", "Please enter your name", "txtName1"},
+                                         MissingName{"CoworkerEmpty", "Ann", "", "Please enter your co-worker's name",
+                                                     "txtName2"}),
+                         [](const testing::TestParamInfo<MissingName>& info) { return std::string(info.param.label); });
 
 // The action is under way while its message is up: a close then is no
 // request to leave the program, and the exit window stays away.
@@ -284,9 +285,8 @@ TEST_F(MainWindowTest, NameOfSpacesIsAcceptedAndRecordedAsTyped)
     MainWindow& window = *app->showMainWindow();
     select(control<QComboBox>(window, "cboYear1"), QStringLiteral("1985"));
     select(control<QComboBox>(window, "cboYear2"), QStringLiteral("2050"));
-    ResultsWindow* results =
-        read(window, QStringLiteral("   "), QStringLiteral("March"), QStringLiteral("21"), QStringLiteral(" Bob "),
-             QStringLiteral("March"), QStringLiteral("20"));
+    ResultsWindow* results = read(window, QStringLiteral("   "), QStringLiteral("March"), QStringLiteral("21"),
+                                  QStringLiteral(" Bob "), QStringLiteral("March"), QStringLiteral("20"));
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());

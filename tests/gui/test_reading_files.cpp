@@ -99,7 +99,8 @@ protected:
         for (const auto& [details, number] : {std::pair{&user, '1'}, std::pair{&coworker, '2'}}) {
             const auto name = [number](const char* design) { return std::string(design) + number; };
             control<QLineEdit>(window, name("txtName").c_str())->setText(QString::fromStdString(details->name));
-            control<QComboBox>(window, name("cboMonth").c_str())->setCurrentText(QString::fromStdString(details->month));
+            control<QComboBox>(window, name("cboMonth").c_str())
+                ->setCurrentText(QString::fromStdString(details->month));
             control<QComboBox>(window, name("cboDate").c_str())->setCurrentText(QString::fromStdString(details->day));
             control<QComboBox>(window, name("cboYear").c_str())->setCurrentText(QString::fromStdString(details->year));
         }
@@ -221,7 +222,7 @@ struct UnencodableCase {
     const char* coworkerName;
 };
 
-class UnencodableNames : public ReadingFilesTest, public testing::WithParamInterface<UnencodableCase> {};
+class UnencodableNames : public ReadingFilesTest, public testing::WithParamInterface<UnencodableCase> { };
 
 TEST_P(UnencodableNames, AreRefusedBeforeAnythingIsWritten)
 {
@@ -237,12 +238,13 @@ TEST_P(UnencodableNames, AreRefusedBeforeAnythingIsWritten)
     expectFolderHolds(folder.path(), {});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReadingFiles, UnencodableNames,
-    testing::Values(UnencodableCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Bob"},
-                    UnencodableCase{"Emoji", "Ann", "Sam \xF0\x9F\x98\x80"},
-                    UnencodableCase{"Greek", "\xCE\xA3\xCF\x89\xCE\xBA", "Bob"}),
-    [](const testing::TestParamInfo<UnencodableCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, UnencodableNames,
+                         testing::Values(UnencodableCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Bob"},
+                                         UnencodableCase{"Emoji", "Ann", "Sam \xF0\x9F\x98\x80"},
+                                         UnencodableCase{"Greek", "\xCE\xA3\xCF\x89\xCE\xBA", "Bob"}),
+                         [](const testing::TestParamInfo<UnencodableCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST_F(ReadingFilesTest, AFolderThatIsAFileGivesAMessageAndNoFile)
 {
@@ -424,7 +426,7 @@ struct RefusedPath {
     const char* name;
 };
 
-class RefusedPaths : public ReadingFilesTest, public testing::WithParamInterface<RefusedPath> {};
+class RefusedPaths : public ReadingFilesTest, public testing::WithParamInterface<RefusedPath> { };
 
 TEST_P(RefusedPaths, AskToCheckTheFile)
 {
@@ -459,7 +461,7 @@ struct EmptyNameCase {
     const char* message;
 };
 
-class FilesWithoutNames : public ReadingFilesTest, public testing::WithParamInterface<EmptyNameCase> {};
+class FilesWithoutNames : public ReadingFilesTest, public testing::WithParamInterface<EmptyNameCase> { };
 
 TEST_P(FilesWithoutNames, LeaveTheActionToAskForThem)
 {

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-class FooterLinks : public ReportLinksTest, public testing::WithParamInterface<int> {};
+class FooterLinks : public ReportLinksTest, public testing::WithParamInterface<int> { };
 
 TEST_P(FooterLinks, LeftPressOpensTheSiteOnce)
 {
@@ -153,7 +153,7 @@ struct HostileName {
     const char* name;
 };
 
-class HostileNames : public ReportLinksTest, public testing::WithParamInterface<HostileName> {};
+class HostileNames : public ReportLinksTest, public testing::WithParamInterface<HostileName> { };
 
 TEST_P(HostileNames, NeverReachTheShell)
 {
@@ -183,21 +183,20 @@ TEST_P(HostileNames, NeverReachTheShell)
     EXPECT_TRUE(platform.urls.isEmpty()) << platform.urls.join(' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReportLinks, HostileNames,
-    testing::Values(HostileName{"FileUrl", "file:///etc/passwd"},
-                    HostileName{"DrivePath", "C:\\Windows\\system32\\calc.exe"},
-                    HostileName{"UncPath", "\\\\server\\share\\x.exe"},
-                    HostileName{"SlashSlashShare", "//host/share"},
-                    HostileName{"UpperCaseFileUrl", "FILE://host/x"},
-                    HostileName{"MsMsdt", "ms-msdt:/id PCWDiagnostic"},
-                    HostileName{"SearchMs", "search-ms:query=calc"},
-                    HostileName{"JavaScript", "javascript:alert(1)"},
-                    HostileName{"UserAndPassword", "https://user:pw@evil.example"},
-                    HostileName{"HostBeforeAt", "http://www.starloom.example@evil.example"},
-                    HostileName{"EmptyHost", "http:///etc/passwd"},
-                    HostileName{"Mailto", "mailto:someone@evil.example"}),
-    [](const testing::TestParamInfo<HostileName>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(ReportLinks, HostileNames,
+                         testing::Values(HostileName{"FileUrl", "file:///etc/passwd"},
+                                         HostileName{"DrivePath", "C:\\Windows\\system32\\calc.exe"},
+                                         HostileName{"UncPath", "\\\\server\\share\\x.exe"},
+                                         HostileName{"SlashSlashShare", "//host/share"},
+                                         HostileName{"UpperCaseFileUrl", "FILE://host/x"},
+                                         HostileName{"MsMsdt", "ms-msdt:/id PCWDiagnostic"},
+                                         HostileName{"SearchMs", "search-ms:query=calc"},
+                                         HostileName{"JavaScript", "javascript:alert(1)"},
+                                         HostileName{"UserAndPassword", "https://user:pw@evil.example"},
+                                         HostileName{"HostBeforeAt", "http://www.starloom.example@evil.example"},
+                                         HostileName{"EmptyHost", "http:///etc/passwd"},
+                                         HostileName{"Mailto", "mailto:someone@evil.example"}),
+                         [](const testing::TestParamInfo<HostileName>& info) { return std::string(info.param.label); });
 
 // The module on a box of its own.
 class LinkLayer : public GuiTest {

@@ -318,8 +318,9 @@ TEST_F(ReportWindowTest, BannerAndForumLinksOpenTheirPages)
     ReportWindow& window = open();
     QTest::mouseClick(control<QLabel>(window, "lblCobrand"), Qt::LeftButton);
     QTest::mouseClick(control<QLabel>(window, "Label14"), Qt::LeftButton);
-    EXPECT_EQ(platform.urls, (QStringList{QString::fromStdString(Publisher::pageUrl(Publisher::PageKey::CoBrand)),
-                                          QString::fromStdString(Publisher::pageUrl(Publisher::PageKey::Home))}));
+    EXPECT_EQ(platform.urls,
+              (QStringList{QString::fromStdString(Publisher::pageUrl(Publisher::PageKey::CoBrand)),
+                           QString::fromStdString(Publisher::pageUrl(Publisher::PageKey::Home))}));
 }
 
 // The report as the application opens it: Print in the results window.
@@ -346,9 +347,9 @@ protected:
 
 TEST_F(ReportFlowTest, OpensModallyFromTheResultsWindowAndClosesBackToIt)
 {
-    ResultsWindow* results = read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("April"),
-                                  QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("May"),
-                                  QStringLiteral("1"));
+    ResultsWindow* results =
+        read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("April"), QStringLiteral("1"),
+             QStringLiteral("Bob"), QStringLiteral("May"), QStringLiteral("1"));
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
     auto* tabs = control<QTabBar>(*results, "Tabs");
@@ -366,9 +367,9 @@ TEST_F(ReportFlowTest, OpensModallyFromTheResultsWindowAndClosesBackToIt)
 
 TEST_F(ReportFlowTest, ShowsWhatTheResultsWindowHoldsWhenItOpens)
 {
-    ResultsWindow* results = read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("April"),
-                                  QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("May"),
-                                  QStringLiteral("1"));
+    ResultsWindow* results =
+        read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("April"), QStringLiteral("1"),
+             QStringLiteral("Bob"), QStringLiteral("May"), QStringLiteral("1"));
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(printAndLook(*results, [](ReportWindow&) {}));
     control<QPushButton>(*results, "cmdBack")->click();
@@ -379,9 +380,8 @@ TEST_F(ReportFlowTest, ShowsWhatTheResultsWindowHoldsWhenItOpens)
                    QStringLiteral("Dan"), QStringLiteral("September"), QStringLiteral("1"));
     ASSERT_NE(results, nullptr);
     QString text;
-    ASSERT_TRUE(printAndLook(*results, [&text](ReportWindow& report) {
-        text = control<QTextEdit>(report, "RTB")->toPlainText();
-    }));
+    ASSERT_TRUE(printAndLook(
+        *results, [&text](ReportWindow& report) { text = control<QTextEdit>(report, "RTB")->toPlainText(); }));
     EXPECT_TRUE(text.startsWith("Name: Carla\n"));
     EXPECT_TRUE(text.contains("Your Sun Sign: Leo\n"));
     EXPECT_TRUE(text.contains("Your Co-worker's Sun Sign: Virgo\n"));

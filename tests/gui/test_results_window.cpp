@@ -104,8 +104,7 @@ protected:
         EXPECT_EQ(sunSign(window, person)->text(), "Element");
         EXPECT_EQ(display(window, first)->text(), capricornParagraph());
         for (int row = 1; row <= 12; ++row)
-            EXPECT_EQ(display(window, first + row)->text(),
-                      person == 0 ? kUserDesignSentence : kCoworkerDesignSentence)
+            EXPECT_EQ(display(window, first + row)->text(), person == 0 ? kUserDesignSentence : kCoworkerDesignSentence)
                 << "lblDisplay_" << first + row;
         EXPECT_EQ(window.pictureItem(person), 11);
     }
@@ -224,8 +223,7 @@ TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
     EXPECT_EQ(display(results, 25)->geometry(), Look::rectFromTwips(4950, 5625, 4440, 195));
     auto* pairKey = control<QLabel>(results, "lblCompatibilitySigns");
     EXPECT_EQ(pairKey->geometry(), Look::rectFromTwips(180, 270, 1905, 210));
-    EXPECT_EQ(control<QLabel>(results, "lblCompatibilityDesc")->geometry(),
-              Look::rectFromTwips(180, 720, 9375, 4815));
+    EXPECT_EQ(control<QLabel>(results, "lblCompatibilityDesc")->geometry(), Look::rectFromTwips(180, 720, 9375, 4815));
     EXPECT_EQ(display(results, 5)->palette().color(QPalette::WindowText), QColor(172, 162, 151));
     EXPECT_EQ(sunSign(results, 0)->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     EXPECT_DOUBLE_EQ(sunSign(results, 0)->font().pointSizeF(), 14.25);
@@ -252,11 +250,11 @@ struct ReadingCase {
     const char* user;
     const char* coworker;
     const char* pairKey; // nullptr: the pair keeps its design captions
-    int userPicture;     // 0: the user's page keeps its design captions
+    int userPicture; // 0: the user's page keeps its design captions
     int coworkerPicture;
 };
 
-class ResultsWindowReading : public ResultsWindowTest, public testing::WithParamInterface<ReadingCase> {};
+class ResultsWindowReading : public ResultsWindowTest, public testing::WithParamInterface<ReadingCase> { };
 
 TEST_P(ResultsWindowReading, LandsInTheRightControls)
 {
@@ -295,15 +293,15 @@ TEST_P(ResultsWindowReading, LandsInTheRightControls)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultsWindowReading,
-    testing::Values(ReadingCase{"AriesTaurus", "Aries", "Taurus", "Aries-Taurus", 1, 2},
-                    ReadingCase{"TaurusAries", "Taurus", "Aries", "Taurus-Aries", 2, 1},
-                    ReadingCase{"SameSign", "Leo", "Leo", "Leo-Leo", 5, 5},
-                    ReadingCase{"PiscesIsTheLastPicture", "Pisces", "Capricorn", "Pisces-Capricorn", 12, 10},
-                    ReadingCase{"EmptyUserSign", "", "Leo", nullptr, 0, 5},
-                    ReadingCase{"EmptyCoworkerSign", "Virgo", "", nullptr, 6, 0}),
-    [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsWindowReading,
+                         testing::Values(ReadingCase{"AriesTaurus", "Aries", "Taurus", "Aries-Taurus", 1, 2},
+                                         ReadingCase{"TaurusAries", "Taurus", "Aries", "Taurus-Aries", 2, 1},
+                                         ReadingCase{"SameSign", "Leo", "Leo", "Leo-Leo", 5, 5},
+                                         ReadingCase{"PiscesIsTheLastPicture", "Pisces", "Capricorn",
+                                                     "Pisces-Capricorn", 12, 10},
+                                         ReadingCase{"EmptyUserSign", "", "Leo", nullptr, 0, 5},
+                                         ReadingCase{"EmptyCoworkerSign", "Virgo", "", nullptr, 6, 0}),
+                         [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ResultsWindowTest, AriesAndTaurusSentencesStandUnderTheirTraits)
 {
@@ -320,9 +318,9 @@ TEST_F(ResultsWindowTest, AriesAndTaurusSentencesStandUnderTheirTraits)
 
 TEST_F(ResultsWindowTest, FebruaryThirtyOneFromTheMainWindowGivesPisces)
 {
-    ResultsWindow* results = read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("February"),
-                                  QStringLiteral("31"), QStringLiteral("Bob"), QStringLiteral("June"),
-                                  QStringLiteral("1"));
+    ResultsWindow* results =
+        read(*app->showMainWindow(), QStringLiteral("Ann"), QStringLiteral("February"), QStringLiteral("31"),
+             QStringLiteral("Bob"), QStringLiteral("June"), QStringLiteral("1"));
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(sunSign(*results, 0)->text(), "Pisces");
     EXPECT_EQ(sunSign(*results, 1)->text(), "Gemini");
@@ -347,8 +345,7 @@ TEST_F(ResultsWindowTest, ClickingTabsBringsTheirPagesToTheFront)
         EXPECT_EQ(front, page(results, index));
         EXPECT_TRUE(front->isVisible());
         QWidget* client = control<QWidget>(results, "client");
-        EXPECT_EQ(QRect(front->mapTo(client, QPoint(0, 0)), front->size()),
-                  Look::rectFromTwips(0, 650, 9800, 5955))
+        EXPECT_EQ(QRect(front->mapTo(client, QPoint(0, 0)), front->size()), Look::rectFromTwips(0, 650, 9800, 5955))
             << index;
     };
     const auto clickTab = [&](int index) {
@@ -374,7 +371,7 @@ struct TabKey {
     std::array<int, 3> pages; // the page in front after each of three presses
 };
 
-class ResultsWindowTabKeys : public ResultsWindowTest, public testing::WithParamInterface<TabKey> {};
+class ResultsWindowTabKeys : public ResultsWindowTest, public testing::WithParamInterface<TabKey> { };
 
 TEST_P(ResultsWindowTabKeys, SwitchPagesWhileTheFocusIsOnAButton)
 {
@@ -422,14 +419,13 @@ struct BackWay {
     bool menu;
 };
 
-class ResultsWindowBack : public ResultsWindowTest, public testing::WithParamInterface<BackWay> {};
+class ResultsWindowBack : public ResultsWindowTest, public testing::WithParamInterface<BackWay> { };
 
 TEST_P(ResultsWindowBack, BringsAFreshMainWindowAndNeverTheExitWindow)
 {
     QPointer<MainWindow> first = app->showMainWindow();
-    QPointer<ResultsWindow> results = read(*first, QStringLiteral("Ann"), QStringLiteral("May"),
-                                           QStringLiteral("9"), QStringLiteral("Bob"), QStringLiteral("July"),
-                                           QStringLiteral("30"));
+    QPointer<ResultsWindow> results = read(*first, QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
+                                           QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
     ASSERT_FALSE(results.isNull());
     ASSERT_TRUE(first.isNull());
 
@@ -489,7 +485,7 @@ struct PageCase {
     std::string_view key;
 };
 
-class ResultsWindowPages : public ResultsWindowTest, public testing::WithParamInterface<PageCase> {};
+class ResultsWindowPages : public ResultsWindowTest, public testing::WithParamInterface<PageCase> { };
 
 TEST_P(ResultsWindowPages, OpensExactlyItsPageOnce)
 {

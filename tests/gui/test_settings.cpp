@@ -17,7 +17,7 @@ QString encoded(const std::string& text)
     return QString::fromStdString(TextEncoding::encodeText(text));
 }
 
-class SettingsTest : public GuiTest {};
+class SettingsTest : public GuiTest { };
 
 } // namespace
 

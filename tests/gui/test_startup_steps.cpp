@@ -100,10 +100,10 @@ struct KeptDateRow {
     QLocale::Language language;
     QLocale::Territory territory;
     const char* text;
-    QDate expected;  // invalid: not a date
+    QDate expected; // invalid: not a date
 };
 
-class KeptDates : public testing::TestWithParam<KeptDateRow> {};
+class KeptDates : public testing::TestWithParam<KeptDateRow> { };
 
 TEST_P(KeptDates, IsoFirstThenShortFormat)
 {
@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeptDateRow{"TwoDigitYearInThePast", QLocale::English, QLocale::UnitedStates, "3/1/99", QDate(1999, 3, 1)},
         KeptDateRow{"TwoDigitYearSoonAhead", QLocale::English, QLocale::UnitedStates, "3/1/30", QDate(2030, 3, 1)},
         KeptDateRow{"TwoDigitYearFarAheadIsPast", QLocale::English, QLocale::UnitedStates, "3/1/50", QDate(1950, 3, 1)},
-        KeptDateRow{"FourDigitYearAsWritten", QLocale::English, QLocale::UnitedKingdom, "01/03/2050", QDate(2050, 3, 1)},
+        KeptDateRow{"FourDigitYearAsWritten", QLocale::English, QLocale::UnitedKingdom, "01/03/2050",
+                    QDate(2050, 3, 1)},
         KeptDateRow{"OtherLocalesFormatIsNoDate", QLocale::German, QLocale::Germany, "11/28/26", QDate()},
         KeptDateRow{"ImpossibleIsoDay", QLocale::English, QLocale::UnitedStates, "2026-02-30", QDate()},
         KeptDateRow{"Text", QLocale::English, QLocale::UnitedStates, "yesterday", QDate()}),
@@ -157,7 +158,7 @@ struct BannerRow {
     const char* inFront;
 };
 
-class BannerRows : public StartupSteps, public testing::WithParamInterface<BannerRow> {};
+class BannerRows : public StartupSteps, public testing::WithParamInterface<BannerRow> { };
 
 TEST_P(BannerRows, DrawPicksTheLabelInFront)
 {

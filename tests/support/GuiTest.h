@@ -40,8 +40,7 @@ protected:
             }
             return found;
         }
-        throw std::runtime_error(std::string("no control ") + name + " in "
-                                 + window.objectName().toStdString());
+        throw std::runtime_error(std::string("no control ") + name + " in " + window.objectName().toStdString());
     }
 
     RecordingPlatform platform;

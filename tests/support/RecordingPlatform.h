@@ -52,17 +52,17 @@ public:
     std::vector<Message> messages;
     QStringList urls;
     std::vector<Dialog> dialogs;
-    QStringList printedTexts;          // plain text of each printed document
+    QStringList printedTexts; // plain text of each printed document
     int clipboardClears = 0;
     int seeds = 0;
 
     // Scripted.
-    std::deque<platform::Answer> answers;  // for Yes/No boxes; No when empty
-    std::deque<QString> fileNames;         // for file dialogs; cancel when empty
+    std::deque<platform::Answer> answers; // for Yes/No boxes; No when empty
+    std::deque<QString> fileNames; // for file dialogs; cancel when empty
     bool printerAvailable = true;
-    QString printToPdf;                    // when set, printing writes this PDF
+    QString printToPdf; // when set, printing writes this PDF
     bool instanceLockFree = true;
-    std::deque<float> randoms;             // 0 when empty
+    std::deque<float> randoms; // 0 when empty
     QDate todayDate{2026, 12, 13};
     bool urlOpens = true;
     // Called while a message box is "shown", e.g. to look at the window state.

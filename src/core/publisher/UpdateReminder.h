@@ -15,9 +15,8 @@ inline constexpr std::string_view SettingKey = "Duration";
 inline constexpr int ThresholdDays = 14;
 // A lone carriage return between the two sentences, as the program has always
 // asked it.
-inline constexpr std::string_view Prompt =
-    "There maybe an update to this software available\r"
-    "Do you want to check for an update?";
+inline constexpr std::string_view Prompt = "There maybe an update to this software available\r"
+                                           "Do you want to check for an update?";
 
 using Date = std::chrono::sys_days;
 

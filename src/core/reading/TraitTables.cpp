@@ -3,13 +3,13 @@
 namespace ReadingTables {
 
 const std::array<std::string_view, SignCount> SignNames{
-    "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces",
 };
 
 const std::array<std::string_view, TraitCount> TraitNames{
-    "Motivation", "Logic", "Shrewdness", "Friendliness", "Originality", "Determination",
-    "Instincts", "Inquisitiveness", "Consistency", "Energy Level", "Finance", "Planning",
+    "Motivation", "Logic",           "Shrewdness",  "Friendliness", "Originality", "Determination",
+    "Instincts",  "Inquisitiveness", "Consistency", "Energy Level", "Finance",     "Planning",
 };
 
 // One row per trait, one column per sign:

@@ -8,8 +8,7 @@ namespace ReadingFileFormat {
 
 Fields fieldsOf(const PersonDetails& user, const PersonDetails& coworker)
 {
-    return {user.name, user.month, user.day, user.year,
-            coworker.name, coworker.month, coworker.day, coworker.year};
+    return {user.name, user.month, user.day, user.year, coworker.name, coworker.month, coworker.day, coworker.year};
 }
 
 EncodedFile encode(const Fields& fields)
@@ -19,7 +18,8 @@ EncodedFile encode(const Fields& fields)
         if (!TextEncoding::canEncodeText(field))
             return {EncodeError::Unencodable, {}};
         // Every encoded character is a Windows-1252 character by construction.
-        const std::string line = TextEncoding::windows1252FromUtf8(TextEncoding::encodeText(field)).value_or(std::string());
+        const std::string line =
+            TextEncoding::windows1252FromUtf8(TextEncoding::encodeText(field)).value_or(std::string());
         if (line.size() > kMaxLineBytes)
             return {EncodeError::TooLong, {}};
         file.bytes.append(line).append("\r\n");

@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 
 constexpr std::array<std::string_view, 12> kTraitHeadings = {
-    "Motivation: ", "Logic: ", "Shrewdness: ", "Friendliness: ", "Originality: ", "Determination: ",
-    "Instincts: ", "Inquisitiveness: ", "Consistency: ", "Energy Level: ", "Finance: ", "Planning: "};
+    "Motivation: ", "Logic: ",           "Shrewdness: ",  "Friendliness: ", "Originality: ", "Determination: ",
+    "Instincts: ",  "Inquisitiveness: ", "Consistency: ", "Energy Level: ", "Finance: ",     "Planning: "};
 
 constexpr std::array<std::string_view, 4> kYourHeadings = {
     "Name: ", "Date of Birth: ", "Your Sun Sign: ", "Your Career Profile: "};

@@ -1,7 +1,7 @@
 #include "gui/widgets/ClassicWindow.h"
 
-#include "gui/widgets/Look.h"
 #include "core/ProgramInfo.h"
+#include "gui/widgets/Look.h"
 #include "gui/widgets/PublisherPages.h"
 
 #include <QAction>
@@ -74,8 +74,8 @@ QWidget* addClientArea(QWidget* window, QMenuBar* menuBar, int widthTwips, int h
 
 void fixedSingleBorder(QWidget* window)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void useSystemColours(QWidget* widget)
@@ -138,8 +138,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* caption)
     return button;
 }
 
-QAction* addPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform,
-                           const char* firstSeparator, const char* secondSeparator)
+QAction* addPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform, const char* firstSeparator,
+                           const char* secondSeparator)
 {
     QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -156,8 +156,7 @@ QAction* addPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platfor
 
     QObject::connect(online, &QAction::triggered, window, [&platform] { PublisherPages::openHelpPage(platform); });
     QObject::connect(visit, &QAction::triggered, window, [&platform] { PublisherPages::openHomePage(platform); });
-    QObject::connect(update, &QAction::triggered, window,
-                     [&platform] { PublisherPages::openDownloadPage(platform); });
+    QObject::connect(update, &QAction::triggered, window, [&platform] { PublisherPages::openDownloadPage(platform); });
     QObject::connect(donate, &QAction::triggered, window, [&platform] { PublisherPages::openDonatePage(platform); });
     QObject::connect(makeMoney, &QAction::triggered, window,
                      [&platform] { PublisherPages::openFullBrandPage(platform); });

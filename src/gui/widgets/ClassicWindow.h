@@ -49,7 +49,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* caption);
 // The "&Help" menu and the "&Donate" and "Make Money &Online" items that the
 // main and results windows share, wired to their publisher pages. Returns
 // "&About Software", which the window connects itself.
-QAction* addPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform,
-                           const char* firstSeparator, const char* secondSeparator);
+QAction* addPublisherMenus(QMenuBar* menuBar, QObject* window, platform::Platform& platform, const char* firstSeparator,
+                           const char* secondSeparator);
 
 } // namespace ClassicWindow

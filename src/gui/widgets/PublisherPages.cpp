@@ -15,12 +15,33 @@ void openPage(platform::Platform& platform, std::string_view pageKey)
     openUrl(platform, Publisher::pageUrl(pageKey));
 }
 
-void openHomePage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::Home); }
-void openHelpPage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::Help); }
-void openDownloadPage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::Download); }
-void openDonatePage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::Donate); }
-void openCoBrandPage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::CoBrand); }
-void openFullBrandPage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::FullBrand); }
-void openOtherProgramsPage(platform::Platform& platform) { openPage(platform, Publisher::PageKey::OtherPrograms); }
+void openHomePage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::Home);
+}
+void openHelpPage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::Help);
+}
+void openDownloadPage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::Download);
+}
+void openDonatePage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::Donate);
+}
+void openCoBrandPage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::CoBrand);
+}
+void openFullBrandPage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::FullBrand);
+}
+void openOtherProgramsPage(platform::Platform& platform)
+{
+    openPage(platform, Publisher::PageKey::OtherPrograms);
+}
 
 } // namespace PublisherPages

@@ -1,9 +1,9 @@
 #include "gui/widgets/ReferralForm.h"
 
-#include "gui/widgets/Look.h"
-#include "platform/Platform.h"
-#include "gui/widgets/PublisherPages.h"
 #include "core/publisher/Referral.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/PublisherPages.h"
+#include "platform/Platform.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -88,9 +88,9 @@ ReferralForm::ReferralForm(platform::Platform& platform, QWidget* parent)
     setTextOf(m_message, QString::fromUtf8(InitialMessage));
     Look::place(m_message, 4800, 3600, 1815, 495);
 
-    for (QWidget* box : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email),
-                         static_cast<QWidget*>(m_friendEmail), static_cast<QWidget*>(m_friendName),
-                         static_cast<QWidget*>(m_message)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_friendEmail),
+          static_cast<QWidget*>(m_friendName), static_cast<QWidget*>(m_message)})
         box->installEventFilter(this);
 
     setTabOrder(m_name, m_submit);
@@ -181,8 +181,8 @@ bool ReferralForm::eventFilter(QObject* watched, QEvent* event)
 void ReferralForm::submit()
 {
     const Referral::ReferralValues typed{m_name->text().toStdString(), m_email->text().toStdString(),
-                                               messageText().toStdString(), m_friendName->text().toStdString(),
-                                               m_friendEmail->text().toStdString()};
+                                         messageText().toStdString(), m_friendName->text().toStdString(),
+                                         m_friendEmail->text().toStdString()};
     const Referral::Submission submission = Referral::submitReferral(typed);
     if (!submission.message.empty()) {
         m_platform.messageBox(window(), QString::fromStdString(submission.message), platform::Icon::Stop,

@@ -113,8 +113,8 @@ private:
     {
         const QString text = block.text();
         std::vector<LinkSpan> wanted;
-        for (const WebAddress::Range& range : WebAddress::findAll(
-                 std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))) {
+        for (const WebAddress::Range& range :
+             WebAddress::findAll(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))) {
             wanted.push_back({block.position() + static_cast<int>(range.start), static_cast<int>(range.length)});
         }
         if (markedSpans(block) == wanted)
@@ -179,8 +179,8 @@ private:
     int characterAt(const QPointF& viewportPos) const
     {
         QTextDocument* document = m_document;
-        const QPointF pos = viewportPos + QPointF(m_box->horizontalScrollBar()->value(),
-                                                  m_box->verticalScrollBar()->value());
+        const QPointF pos =
+            viewportPos + QPointF(m_box->horizontalScrollBar()->value(), m_box->verticalScrollBar()->value());
         const int cursorPos = document->documentLayout()->hitTest(pos, Qt::ExactHit);
         if (cursorPos < 0)
             return -1;
@@ -190,8 +190,7 @@ private:
         const QTextLayout* layout = block.layout();
         const int inBlock = cursorPos - block.position();
         const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
-        if (line.isValid() && inBlock > line.textStart()
-            && pos.x() < layout->position().x() + line.cursorToX(inBlock))
+        if (line.isValid() && inBlock > line.textStart() && pos.x() < layout->position().x() + line.cursorToX(inBlock))
             return cursorPos - 1;
         if (inBlock >= block.length() - 1)
             return -1; // past the block's last character

@@ -1,11 +1,11 @@
 #include "gui/windows/AboutWindow.h"
 
+#include "core/ProgramInfo.h"
+#include "core/publisher/PageUrl.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
-#include "core/ProgramInfo.h"
-#include "platform/Platform.h"
-#include "core/publisher/PageUrl.h"
 #include "gui/widgets/PublisherPages.h"
+#include "platform/Platform.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -68,21 +68,21 @@ AboutWindow::AboutWindow(platform::Platform& platform, QWidget* parent)
     caption->adjustSize();
 
     auto* about = makeLabel(this,
-                       QStringLiteral("Corvalen generates your working compatibility based on the sun signs of "
-                                      "Western Astrology. This shows how well you get along with your colleagues "
-                                      "in your work place. Copyright (c) Starloom. All rights reserved."),
-                       "Label1", QColor(224, 224, 224));
+                            QStringLiteral("Corvalen generates your working compatibility based on the sun signs of "
+                                           "Western Astrology. This shows how well you get along with your colleagues "
+                                           "in your work place. Copyright (c) Starloom. All rights reserved."),
+                            "Label1", QColor(224, 224, 224));
     about->setWordWrap(true);
     Look::place(about, 120, 630, 6195, 900);
 
     auto* homePage = makeLink(this, QStringLiteral("Click here to visit ") + QString::fromUtf8(Publisher::siteRoot()),
-                           "lblHomePage", 2265, 1530);
+                              "lblHomePage", 2265, 1530);
     connect(homePage, &LinkLabel::clicked, this, [this] { PublisherPages::openHomePage(m_platform); });
 
     auto* offer = makeLabel(this,
-                       QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                      "online. Get this software fully branded for your website."),
-                       "Label3", QColor(108, 177, 253));
+                            QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                           "online. Get this software fully branded for your website."),
+                            "Label3", QColor(108, 177, 253));
     offer->setFont(Look::verdana(8.25, true));
     offer->setWordWrap(true);
     Look::place(offer, 120, 1920, 6195, 615);

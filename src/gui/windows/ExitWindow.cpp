@@ -1,19 +1,19 @@
 #include "gui/windows/ExitWindow.h"
 
+#include "core/ProgramInfo.h"
+#include "core/publisher/ExitWindowText.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
-#include "core/ProgramInfo.h"
-#include "platform/Platform.h"
-#include "core/publisher/ExitWindowText.h"
-#include "gui/widgets/ReferralForm.h"
 #include "gui/widgets/PublisherPages.h"
+#include "gui/widgets/ReferralForm.h"
+#include "platform/Platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -61,7 +61,8 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     // The appeal is drawn from a freshly seeded generator each time the window opens.
     platform.seedRandomFromClock();
     const int appeal = ExitWindowText::appealIndex(platform.nextRandom());
-    auto* appealLabel = makeLabel(this, QString::fromUtf8(ExitWindowText::Appeals[static_cast<std::size_t>(appeal)]), "Label2");
+    auto* appealLabel =
+        makeLabel(this, QString::fromUtf8(ExitWindowText::Appeals[static_cast<std::size_t>(appeal)]), "Label2");
     appealLabel->setFont(Look::verdana(9.75, true));
     appealLabel->setWordWrap(true);
     Look::place(appealLabel, 120, 840, 6975, 1095);
@@ -108,7 +109,8 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     Look::setTextColour(otherProgramsLink, QColor(255, 255, 0));
     otherProgramsLink->move(Look::px(75), Look::px(4250));
     otherProgramsLink->adjustSize();
-    connect(otherProgramsLink, &LinkLabel::clicked, this, [this] { PublisherPages::openOtherProgramsPage(m_platform); });
+    connect(otherProgramsLink, &LinkLabel::clicked, this,
+            [this] { PublisherPages::openOtherProgramsPage(m_platform); });
 
     Look::pressButtonsOnEnter(this);
 

@@ -85,7 +85,8 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
     Look::place(open, 1092, 1440, 5000, 375);
 
     m_user = addDetailsFrame(client, 1935, "Your Personal Details", 1, QStringLiteral("Your"));
-    m_coworker = addDetailsFrame(client, 3210, "Your Coworker's Personal Details", 2, QStringLiteral("Your coworker's"));
+    m_coworker =
+        addDetailsFrame(client, 3210, "Your Coworker's Personal Details", 2, QStringLiteral("Your coworker's"));
 
     QPushButton* proceed = addButton(client, "cmdProceed", "&Get My Compatibility With My Coworker", 8.25);
     Look::place(proceed, 1092, 4550, 5000, 375);

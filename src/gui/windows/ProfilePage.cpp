@@ -12,7 +12,7 @@ constexpr int kRowsPerPerson = 1 + TraitCount;
 constexpr int kDesignPictureItem = 11; // Aquarius
 
 // Trait name widths in twips, in TraitIndex order.
-constexpr std::array<int, TraitCount> kTraitNameWidths{1020, 510, 1170, 1200, 1020, 1395,
+constexpr std::array<int, TraitCount> kTraitNameWidths{1020, 510,  1170, 1200, 1020, 1395,
                                                        855,  1500, 1170, 1275, 765,  840};
 
 // The texts the page shows before any reading, as designed.
@@ -39,12 +39,11 @@ ProfilePage::ProfilePage(int person, QWidget* parent)
     // labels are lblLabel_13 to lblLabel_25 and lblDisplay_13 to lblDisplay_25.
     const int first = person * kRowsPerPerson;
     FittedLabel::add(this, indexed("lblLabel", first), QStringLiteral("Your Career Profile"), Look::verdana(8.25, true),
-                    Look::Colour::Grey, false)
+                     Look::Colour::Grey, false)
         ->setGeometry(Look::rectFromTwips(180, 270, 1875, 195));
-    const QString capricorn = QString::fromUtf8(
-        ReadingTables::CareerParagraphs[*ReadingTables::findSign("Capricorn")]);
-    m_careerParagraph = FittedLabel::add(this, indexed("lblDisplay", first), capricorn, Look::verdana(8.25),
-                                        Look::Colour::Sand, true);
+    const QString capricorn = QString::fromUtf8(ReadingTables::CareerParagraphs[*ReadingTables::findSign("Capricorn")]);
+    m_careerParagraph =
+        FittedLabel::add(this, indexed("lblDisplay", first), capricorn, Look::verdana(8.25), Look::Colour::Sand, true);
     Look::place(m_careerParagraph, 180, 480, 6240, 2640);
 
     m_picture = new SignPictureBox(kDesignPictureItem, this);
@@ -52,7 +51,7 @@ ProfilePage::ProfilePage(int person, QWidget* parent)
     Look::place(m_picture, 6585, 480, 3000, 3000);
 
     m_signName = FittedLabel::add(this, indexed("lblSunSign", person), QStringLiteral("Element"),
-                                 Look::verdana(14.25, true), Look::Colour::Grey, false);
+                                  Look::verdana(14.25, true), Look::Colour::Grey, false);
     m_signName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Look::place(m_signName, 7410, 120, 1350, 345);
 
@@ -61,12 +60,13 @@ ProfilePage::ProfilePage(int person, QWidget* parent)
         const int left = trait < 6 ? 60 : 4950;
         const int top = 3480 + 390 * (trait % 6);
         const int row = first + trait + 1;
-        QLabel* name = FittedLabel::add(this, indexed("lblLabel", row), QString::fromUtf8(ReadingTables::TraitNames[trait]),
-                                       Look::verdana(8.25, true), Look::Colour::Grey, false);
+        QLabel* name =
+            FittedLabel::add(this, indexed("lblLabel", row), QString::fromUtf8(ReadingTables::TraitNames[trait]),
+                             Look::verdana(8.25, true), Look::Colour::Grey, false);
         Look::place(name, left, top, kTraitNameWidths[trait], 195);
-        m_traitSentences[trait] = FittedLabel::add(this, indexed("lblDisplay", row),
-                                                  QString::fromUtf8(kDesignSentence[person]), Look::verdana(8.25),
-                                                  Look::Colour::Sand, true);
+        m_traitSentences[trait] =
+            FittedLabel::add(this, indexed("lblDisplay", row), QString::fromUtf8(kDesignSentence[person]),
+                             Look::verdana(8.25), Look::Colour::Sand, true);
         Look::place(m_traitSentences[trait], left, top + 195, sentenceWidth, 195);
     }
 }

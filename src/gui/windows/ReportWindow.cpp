@@ -1,13 +1,13 @@
 #include "gui/windows/ReportWindow.h"
 
+#include "core/ProgramInfo.h"
+#include "core/report/ReportDocument.h"
+#include "gui/widgets/Banners.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
-#include "core/ProgramInfo.h"
-#include "platform/Platform.h"
-#include "core/report/ReportDocument.h"
-#include "gui/widgets/ReportTextBox.h"
 #include "gui/widgets/ReportLinks.h"
-#include "gui/widgets/Banners.h"
+#include "gui/widgets/ReportTextBox.h"
+#include "platform/Platform.h"
 
 #include <QKeyEvent>
 #include <QLabel>

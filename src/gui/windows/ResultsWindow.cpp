@@ -85,9 +85,9 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     compatibility->setObjectName(QStringLiteral("fraCoworkerCompatibility"));
     compatibility->setFrameShape(QFrame::NoFrame);
     Look::setBackground(compatibility, Look::Colour::DarkBrown);
-    m_pairKey = FittedLabel::add(compatibility, QStringLiteral("lblCompatibilitySigns"),
-                                 QStringLiteral("Compatibility Signs"), Look::verdana(9, true), Look::Colour::Grey,
-                                 false);
+    m_pairKey =
+        FittedLabel::add(compatibility, QStringLiteral("lblCompatibilitySigns"), QStringLiteral("Compatibility Signs"),
+                         Look::verdana(9, true), Look::Colour::Grey, false);
     Look::place(m_pairKey, 180, 270, 1905, 210);
     m_pairText = FittedLabel::add(compatibility, QStringLiteral("lblCompatibilityDesc"),
                                   QStringLiteral("Compatibility Desc"), Look::verdana(8.25), Look::Colour::Sand, true);
