@@ -131,6 +131,23 @@ const std::vector<CareerRule> kCareerRules{
     {"Pisces", {"As people under the influence of this sign"}, 501},
 };
 
+// Pairs whose opening words and length are fixed, in PairParagraphs order.
+struct Marker {
+    std::string_view first;
+    std::string_view second;
+    std::string_view opening;
+    std::size_t length;
+};
+
+const std::vector<Marker> kMarkers{
+    {"Aries", "Aries", "The high level of enthusiasm in Aries workers", 314},
+    {"Aries", "Taurus", "The bull is pragmatic and thoroughly methodical.", 417},
+    {"Aries", "Aquarius", "The fiery Aries and progressive Aquarius", 628},
+    {"Leo", "Leo", "This is a very competitive relationship.", 292},
+    {"Capricorn", "Aquarius", "The Aquarian may have a very haphazard way", 315},
+    {"Pisces", "Pisces", "Both of you are very creative by nature.", 399},
+};
+
 void PrintTo(const CareerRule& rule, std::ostream* os)
 {
     *os << rule.sign;
@@ -198,13 +215,6 @@ INSTANTIATE_TEST_SUITE_P(EveryPair, PairParagraphTest, testing::Range(0, Distinc
     return std::string(e.first) + "_" + std::string(e.second);
 });
 
-struct Marker {
-    std::string_view first;
-    std::string_view second;
-    std::string_view opening;
-    std::size_t length;
-};
-
 void PrintTo(const Marker& marker, std::ostream* os)
 {
     *os << marker.first << "-" << marker.second;
@@ -223,15 +233,9 @@ TEST_P(PairMarkerTest, OpensWithItsWordsAtItsExactLength)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markers, PairMarkerTest,
-    testing::Values(Marker{"Aries", "Aries", "The high level of enthusiasm in Aries workers", 314},
-                    Marker{"Aries", "Taurus", "The bull is pragmatic and thoroughly methodical.", 417},
-                    Marker{"Aries", "Aquarius", "The fiery Aries and progressive Aquarius", 628},
-                    Marker{"Leo", "Leo", "This is a very competitive relationship.", 292},
-                    Marker{"Capricorn", "Aquarius", "The Aquarian may have a very haphazard way", 315},
-                    Marker{"Pisces", "Pisces", "Both of you are very creative by nature.", 399}),
-    [](const auto& info) { return std::string(info.param.first) + "_" + std::string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Markers, PairMarkerTest, testing::ValuesIn(kMarkers), [](const auto& info) {
+    return std::string(info.param.first) + "_" + std::string(info.param.second);
+});
 
 TEST(PairParagraphs, SixtyTwoOfThemSpeakToTheColleaguesAsYou)
 {
@@ -259,6 +263,180 @@ TEST(ReadingProse, NoSentenceIsRepeatedAnywhere)
         check(CareerParagraphs[s], std::string(SignNames[s]) + " career");
     for (const PairParagraph& entry : PairParagraphs)
         check(entry.text, std::string(entry.first) + "-" + std::string(entry.second));
+}
+
+// Every paragraph without its fixed opening words, which keep their given form
+// whatever the house style says.
+struct FreeProse {
+    std::string where;
+    std::vector<std::string> segments;
+};
+
+std::vector<FreeProse> AllFreeProse()
+{
+    std::vector<FreeProse> all;
+    for (const CareerRule& rule : kCareerRules) {
+        FreeProse prose{std::string(rule.sign) + " career", {}};
+        const auto parts = SplitOn(CareerParagraphs[*findSign(rule.sign)], "\r\n");
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const bool opens = p < rule.partOpenings.size() && parts[p].starts_with(rule.partOpenings[p]);
+            prose.segments.push_back(opens ? parts[p].substr(rule.partOpenings[p].size()) : parts[p]);
+        }
+        all.push_back(std::move(prose));
+    }
+    for (const PairParagraph& entry : PairParagraphs) {
+        FreeProse prose{std::string(entry.first) + "-" + std::string(entry.second), {std::string(entry.text)}};
+        for (const Marker& m : kMarkers) {
+            if (m.first == entry.first && m.second == entry.second && entry.text.starts_with(m.opening))
+                prose.segments.front() = std::string(entry.text.substr(m.opening.size()));
+        }
+        all.push_back(std::move(prose));
+    }
+    return all;
+}
+
+// The house style: US spelling, sign animals in lower case, "Aries'" as the
+// possessive of a name ending in s, and "startup". Each entry is a form the
+// prose must not use, with the form it uses instead.
+enum class Match { AnyCase, CapitalizedWord };
+
+struct BannedVariant {
+    std::string_view variant;
+    std::string_view houseForm;
+    Match match = Match::AnyCase;
+};
+
+const std::vector<BannedVariant> kBannedVariants{
+    {"organis", "organiz"},
+    {"recognis", "recogniz"},
+    {"realise", "realize"},
+    {"analyse", "analyze"},
+    {"criticise", "criticize"},
+    {"specialise", "specialize"},
+    {"prioritise", "prioritize"},
+    {"apologise", "apologize"},
+    {"emphasise", "emphasize"},
+    {"socialise", "socialize"},
+    {"colour", "color"},
+    {"favour", "favor"},
+    {"behaviour", "behavior"},
+    {"honour", "honor"},
+    {"labour", "labor"},
+    {"neighbour", "neighbor"},
+    {"humour", "humor"},
+    {"endeavour", "endeavor"},
+    {"centre", "center"},
+    {"theatre", "theater"},
+    {"programme", "program"},
+    {"judgement", "judgment"},
+    {"counsell", "counsel"},
+    {"travell", "travel"},
+    {"modell", "model"},
+    {"labell", "label"},
+    {"towards", "toward"},
+    {"catalogue", "catalog"},
+    {"defence", "defense"},
+    {"offence", "offense"},
+    {"licence", "license"},
+    {"practise", "practice"},
+    {"cheque", "check"},
+    {"whilst", "while"},
+    {"amongst", "among"},
+    {"sceptic", "skeptic"},
+    {"start-up", "startup"},
+    {"water-bearer", "water bearer"},
+    {"Aries's", "Aries'"},
+    {"Taurus's", "Taurus'"},
+    {"Sagittarius's", "Sagittarius'"},
+    {"Aquarius's", "Aquarius'"},
+    {"Pisces's", "Pisces'"},
+    {"Ram", "ram", Match::CapitalizedWord},
+    {"Rams", "rams", Match::CapitalizedWord},
+    {"Bull", "bull", Match::CapitalizedWord},
+    {"Bulls", "bulls", Match::CapitalizedWord},
+    {"Twins", "twins", Match::CapitalizedWord},
+    {"Twin", "twin", Match::CapitalizedWord},
+    {"Crab", "crab", Match::CapitalizedWord},
+    {"Crabs", "crabs", Match::CapitalizedWord},
+    {"Lion", "lion", Match::CapitalizedWord},
+    {"Lions", "lions", Match::CapitalizedWord},
+    {"Scales", "scales", Match::CapitalizedWord},
+    {"Scorpion", "scorpion", Match::CapitalizedWord},
+    {"Archer", "archer", Match::CapitalizedWord},
+    {"Archers", "archers", Match::CapitalizedWord},
+    {"Goat", "goat", Match::CapitalizedWord},
+    {"Goats", "goats", Match::CapitalizedWord},
+    {"Fish", "fish", Match::CapitalizedWord},
+    {"Bearer", "bearer", Match::CapitalizedWord},
+};
+
+bool Uses(std::string_view text, const BannedVariant& banned)
+{
+    if (banned.match == Match::AnyCase)
+        return Lower(text).find(Lower(banned.variant)) != std::string::npos;
+    for (std::size_t at = text.find(banned.variant); at != std::string_view::npos;
+         at = text.find(banned.variant, at + 1)) {
+        const std::size_t end = at + banned.variant.size();
+        if ((at == 0 || !IsWordCharacter(text[at - 1])) && (end == text.size() || !IsWordCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+TEST(ReadingProse, KeepsOneHouseStyle)
+{
+    for (const FreeProse& prose : AllFreeProse()) {
+        for (const std::string& segment : prose.segments) {
+            for (const BannedVariant& banned : kBannedVariants)
+                EXPECT_FALSE(Uses(segment, banned)) << prose.where << " writes \"" << banned.variant
+                                                    << "\" where the house style has \"" << banned.houseForm << "\"";
+        }
+    }
+}
+
+// Lower-case words; punctuation separates words but does not break a run.
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string current;
+    auto flush = [&] {
+        const auto first = current.find_first_not_of("'-");
+        const auto last = current.find_last_not_of("'-");
+        if (first != std::string::npos)
+            words.push_back(current.substr(first, last - first + 1));
+        current.clear();
+    };
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || c == '-')
+            current += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else
+            flush();
+    }
+    flush();
+    return words;
+}
+
+// Stock phrases make a set of paragraphs read as mass-produced; a paragraph may
+// repeat itself, but no run of six words may turn up in a second paragraph.
+TEST(ReadingProse, NoRunOfSixWordsAppearsInTwoParagraphs)
+{
+    constexpr std::size_t kRun = 6;
+    std::map<std::vector<std::string>, std::string> firstSeen;
+    for (const FreeProse& prose : AllFreeProse()) {
+        std::set<std::vector<std::string>> runs;
+        for (const std::string& segment : prose.segments) {
+            const auto words = Words(segment);
+            for (std::size_t i = 0; i + kRun <= words.size(); ++i)
+                runs.emplace(words.begin() + i, words.begin() + i + kRun);
+        }
+        for (const auto& run : runs) {
+            const auto [it, inserted] = firstSeen.emplace(run, prose.where);
+            std::string phrase;
+            for (const std::string& word : run)
+                phrase += (phrase.empty() ? "" : " ") + word;
+            EXPECT_TRUE(inserted) << "\"" << phrase << "\" in " << prose.where << " repeats " << it->second;
+        }
+    }
 }
 
 } // namespace

@@ -82,27 +82,27 @@ const std::array<std::string_view, SignCount> CareerParagraphs{
     "crisis management all suit the scorpion, who works best with a clear mandate and the "
     "freedom to dig.",
     // Sagittarius
-    "Having a Sagittarius in your office is like opening a window on a stuffy day. Archers are "
-    "cheerful, talkative and full of restless energy; they make friends in every department "
-    "and keep a team laughing through the dullest week. Their trouble is staying with a task "
-    "once the excitement wears off. Sagittarians judge on impulse, say exactly what they "
-    "think, overlook the motives of others and tend to leave the accounts in a muddle, so "
-    "their performance swings between brilliant weeks and forgotten deadlines. They will not "
-    "be kept at a desk for long: give them movement, new people and a goal they believe in. "
-    "Travel and tourism, sports coaching, outdoor and adventure work, teaching abroad, "
-    "publishing, field sales and event hosting let the archer roam, while a patient colleague "
-    "looks after the paperwork and the budget.",
+    "Having a Sagittarius in your office is like opening a window on a stuffy day. Sagittarians "
+    "are cheerful, talkative and full of restless energy; they make friends in every department "
+    "and keep a team laughing through the dullest week. Once they have agreed to a job they see "
+    "it through, but at an uneven pace, brilliant one week and flat the next, and they need a "
+    "goal they believe in before they start at all. They judge on impulse, say exactly what they "
+    "think, overlook the motives of others and tend to leave the accounts in a muddle. They will "
+    "not be kept at a desk for long: give them movement, new people and room to roam. Travel and "
+    "tourism, sports coaching, outdoor and adventure work, teaching abroad, publishing, field "
+    "sales and event hosting suit the archer, while a patient colleague looks after the "
+    "paperwork and the budget.",
     // Capricorn
-    "The professional sphere is what the Capricorn lives for. Goats climb: they set a "
-    "long-term goal, draw up the plan, count the cost and then keep going, one steady step "
-    "after another, until the summit is reached. Capricorns are shrewd judges of a deal, good "
-    "with figures and careful with resources, which makes them trusted keepers of budgets, "
-    "contracts and schedules. They are not warm or chatty colleagues, they can seem cold to "
-    "newcomers, and they value what has worked before over bright new ideas or hunches. Their "
-    "stamina is limited, so they guard it by working to a routine and seldom waste effort on "
-    "things that do not serve the goal. Management and administration, banking, accountancy, "
+    "The professional sphere is what the Capricorn lives for. Like the goat of their sign, they "
+    "climb: they set a long-term goal, draw up the plan, count the cost and keep going, one "
+    "steady step after another, until the summit is reached. Capricorns are shrewd judges of a "
+    "deal, good with figures and careful with resources, which makes them trusted keepers of "
+    "budgets, contracts and schedules. They are not warm or chatty colleagues, they can seem "
+    "cold to newcomers, and they value what has worked before over bright new ideas or hunches. "
+    "Their stamina is limited, so they guard it with a routine and seldom waste effort on things "
+    "that do not serve the goal. Management and administration, banking, accountancy, "
     "engineering, law, the civil service, construction and any long career with a clear ladder "
-    "suit this sign, which often reaches the top simply by never stopping the long climb.",
+    "suit this sign, which often reaches the top simply by never stopping.",
     // Aquarius
     "Aquarians are humanitarians by nature, and they look for work that improves the lives of "
     "many people at once. They are full of unusual ideas, tireless in defending them and "
