@@ -45,8 +45,12 @@ QComboBox* addList(QWidget* parent, const char* name, const QString& accessibleN
 
 void fill(QComboBox* list, const std::vector<std::string>& items)
 {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items)
-        list->addItem(QString::fromStdString(item));
+        texts.append(QString::fromStdString(item));
+    // One call: the list model grows once instead of once per item.
+    list->addItems(texts);
     list->setCurrentIndex(0);
 }
 
