@@ -1,5 +1,7 @@
 #include "core/report/WebAddress.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,3 +88,28 @@ TEST(WebAddress, FindsALongAddressWhole)
     EXPECT_EQ(found[0].start, 6u);
     EXPECT_EQ(found[0].length, 18u + 1500u);
 }
+
+namespace {
+
+struct HostOfCase {
+    const char* address;
+    const char* host;
+};
+
+class HostOf : public testing::TestWithParam<HostOfCase> { };
+
+TEST_P(HostOf, IsTheAuthorityWithoutThePort)
+{
+    EXPECT_EQ(WebAddress::hostOf(GetParam().address), GetParam().host);
+}
+
+INSTANTIATE_TEST_SUITE_P(WebAddress, HostOf,
+                         testing::Values(HostOfCase{"https://www.starloom.example", "www.starloom.example"},
+                                         HostOfCase{"http://Example.COM:8080/a", "Example.COM"},
+                                         HostOfCase{"http://0x7f.1?x#y", "0x7f.1"},
+                                         HostOfCase{"http://a.example#frag", "a.example"},
+                                         HostOfCase{"ftp://example.com", ""},
+                                         HostOfCase{"http://user@example.com/", ""}),
+                         [](const testing::TestParamInfo<HostOfCase>& info) { return caseName(info.param.address); });
+
+} // namespace

@@ -198,6 +198,38 @@ INSTANTIATE_TEST_SUITE_P(ReportLinks, HostileNames,
                                          HostileName{"Mailto", "mailto:someone@evil.example"}),
                          [](const testing::TestParamInfo<HostileName>& info) { return std::string(info.param.label); });
 
+// Addresses that look like links but that Qt would open at another host than
+// the one shown, and some that open as written.
+struct HostCase {
+    const char* label;
+    const char* address;
+    bool opens;
+};
+
+class LinkHosts : public ReportLinksTest, public testing::WithParamInterface<HostCase> { };
+
+TEST_P(LinkHosts, OpenOnlyTheHostTheReportShows)
+{
+    people[0].name = std::string("see ") + GetParam().address + " now";
+    QTextEdit* box = openBox();
+    const int at = box->toPlainText().indexOf(QString::fromUtf8(GetParam().address));
+    ASSERT_GE(at, 0);
+    press(box, at + 2);
+    release(box, at + 2);
+    const QStringList expected = GetParam().opens ? QStringList{QString::fromUtf8(GetParam().address)} : QStringList{};
+    EXPECT_EQ(platform.urls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportLinks, LinkHosts,
+                         testing::Values(HostCase{"Hex", "http://0x7f.1/", false},
+                                         HostCase{"Octal", "http://0177.0.0.1/", false},
+                                         HostCase{"SingleNumber", "http://2130706433/", false},
+                                         HostCase{"ShortQuad", "http://127.1/", false},
+                                         HostCase{"MixedCase", "https://WwW.Good.Example/page", true},
+                                         HostCase{"Punycode", "http://xn--bcher-kva.de/", true},
+                                         HostCase{"DottedQuad", "http://127.0.0.1/", true}),
+                         [](const testing::TestParamInfo<HostCase>& info) { return std::string(info.param.label); });
+
 // The module on a box of its own.
 class LinkLayer : public GuiTest {
 protected:

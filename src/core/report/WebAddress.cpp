@@ -105,6 +105,15 @@ bool isOpenable(std::string_view address)
     return IsValidHost(authority);
 }
 
+std::string_view hostOf(std::string_view address)
+{
+    if (!isOpenable(address))
+        return {};
+    const std::string_view rest = address.substr(SchemeLength(address, 0));
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    return authority.substr(0, authority.find(':'));
+}
+
 std::vector<Range> findAll(std::u16string_view text)
 {
     std::vector<Range> found;

@@ -24,6 +24,10 @@ struct Range {
 // controls).
 bool isOpenable(std::string_view address);
 
+// The host as written in an openable address: what lies between "//" and the
+// port, path, query or fragment. Empty for an address that is not openable.
+std::string_view hostOf(std::string_view address);
+
 // The openable addresses in a text of UTF-16 code units, in order. An address
 // starts at "http://" or "https://" (any case) that does not follow a letter
 // or digit, runs over URL characters and leaves out trailing punctuation.

@@ -1,6 +1,7 @@
 #include "gui/widgets/ReportLinks.h"
 
 #include "core/report/WebAddress.h"
+#include "gui/widgets/LinkCheck.h"
 #include "gui/widgets/PublisherPages.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -214,7 +215,7 @@ private:
                 return;
             const std::string address =
                 format.anchorHref().left(static_cast<int>(WebAddress::kMaxLinkLength)).toStdString();
-            if (WebAddress::isOpenable(address))
+            if (LinkCheck::opensAsWritten(address))
                 PublisherPages::openUrl(m_platform, address);
             return;
         }
