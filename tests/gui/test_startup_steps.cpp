@@ -1,5 +1,6 @@
 #include "test_main_fixture.h"
 
+#include "app/KeptDate.h"
 #include "app/Settings.h"
 #include "app/UpdateCheck.h"
 #include "gui/widgets/LinkLabel.h"
@@ -108,8 +109,8 @@ class KeptDates : public testing::TestWithParam<KeptDateRow> { };
 TEST_P(KeptDates, IsoFirstThenShortFormat)
 {
     const KeptDateRow& row = GetParam();
-    const auto date = UpdateCheck::readKeptDate(QString::fromUtf8(row.text), QLocale(row.language, row.territory),
-                                                QDate(2026, 12, 13));
+    const auto date =
+        KeptDate::read(QString::fromUtf8(row.text), QLocale(row.language, row.territory), QDate(2026, 12, 13));
     EXPECT_EQ(date.value_or(QDate()), row.expected);
 }
 
