@@ -4,7 +4,12 @@
 #include "platform/Platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ReadingFiles {
 
@@ -23,8 +28,20 @@ void stop(platform::Platform& platform, QWidget* parent, const char* text)
     platform.messageBox(parent, QString::fromUtf8(text), platform::Icon::Stop, platform::Buttons::Ok);
 }
 
+// A reading file is a few hundred bytes; a bigger target is nobody's reading,
+// and writing it in place could not promise to put it back.
+constexpr qint64 kMaxInPlaceBytes = 1024 * 1024;
+
+// Only a regular file may be replaced; a link is followed to what it names.
+// Anything else (a FIFO, a device, a socket, a folder) stays untouched.
+bool mayReplace(const QString& path)
+{
+    const QFileInfo target(path);
+    return !target.exists() || target.isFile();
+}
+
 // Writes the whole file or nothing: a failure leaves any earlier file as it was.
-bool writeFile(const QString& path, const std::string& bytes)
+bool writeThroughTemporaryFile(const QString& path, const std::string& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -41,11 +58,63 @@ bool writeFile(const QString& path, const std::string& bytes)
     return file.commit();
 }
 
-ReadingFileFormat::Fields readFile(const QString& path)
+// For a file the user may write in a folder that takes no temporary file:
+// writes over it, and puts the old bytes back when that fails.
+bool writeInPlace(const QString& path, const std::string& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    if (file.size() > kMaxInPlaceBytes)
+        return false;
+    const QByteArray old = file.readAll();
+    if (old.size() != file.size())
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.seek(0) && file.write(bytes.data(), size) == size && file.resize(size) && file.flush())
+        return true;
+    file.seek(0);
+    file.write(old);
+    file.resize(old.size());
+    return false;
+}
+
+bool writeFile(const QString& path, const std::string& bytes)
+{
+    if (!mayReplace(path))
+        return false;
+    if (writeThroughTemporaryFile(path, bytes))
+        return true;
+    // The folder may refuse the temporary file while the file itself is
+    // writable: then the user can save, so write in place.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (QFileInfo(path).isFile() && !QFileInfo(folder.absoluteFilePath() + QStringLiteral("/.")).isWritable())
+        return writeInPlace(path, bytes);
+    return false;
+}
+
+// The file's fields; nothing when the path is not a regular file. A file that
+// cannot be opened gives eight empty fields.
+std::optional<ReadingFileFormat::Fields> readFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return std::nullopt;
+    // Opened without blocking and checked again once open: a FIFO put in the
+    // file's place meanwhile must not hang the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return ReadingFileFormat::Fields{};
+    struct stat status { };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return ReadingFileFormat::Fields{};
+    }
     // A bounded prefix: a huge file or an endless line opens at once.
     const QByteArray bytes = file.read(static_cast<qint64>(ReadingFileFormat::kMaxReadBytes));
     return ReadingFileFormat::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -95,7 +164,10 @@ std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platfor
         stop(platform, parent, kCheckFile);
         return std::nullopt;
     }
-    return readFile(path);
+    std::optional<ReadingFileFormat::Fields> fields = readFile(path);
+    if (!fields)
+        stop(platform, parent, kCheckFile);
+    return fields;
 }
 
 } // namespace ReadingFiles

@@ -16,12 +16,13 @@ class Platform;
 namespace ReadingFiles {
 
 // Asks for a path and writes the reading; nothing is written when the user
-// cancels, and a failure leaves any existing file untouched.
+// cancels, and a failure leaves any existing file untouched. Only a regular
+// file is ever replaced; a link to one keeps pointing at it.
 void saveReading(platform::Platform& platform, const Reading& reading, QWidget* parent);
 
 // Asks for a .cwc file and reads its eight fields. Nothing when the user
-// cancels or picks a file without the extension (after saying so); an
-// unreadable file gives eight empty fields.
+// cancels, or picks a file without the extension or anything but a regular
+// file (after saying so); an unreadable file gives eight empty fields.
 std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platform, QWidget* parent);
 
 } // namespace ReadingFiles

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,10 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -323,12 +328,13 @@ private:
 
 } // namespace
 
-TEST_F(ReadingFilesTest, AnUnwritableFolderKeepsTheOldFileByteForByte)
+// The user may write the file although its folder takes no temporary file:
+// the reading is written in place.
+TEST_F(ReadingFilesTest, AWritableFileInAnUnwritableFolderIsWrittenInPlace)
 {
     const QString sub = path("locked");
     ASSERT_TRUE(QDir().mkpath(sub));
-    const QByteArray old = fileOf({"Old", "1", "May", "1950"}, {"Older", "2", "June", "1940"});
-    writeAll(sub + "/mine.cwc", old);
+    writeAll(sub + "/mine.cwc", fileOf({"Old", "1", "May", "1950"}, {"Older", "2", "June", "1940"}));
     setReading(kUser, kCoworker);
     {
         UnwritableFolder locked(sub);
@@ -336,9 +342,43 @@ TEST_F(ReadingFilesTest, AnUnwritableFolderKeepsTheOldFileByteForByte)
             GTEST_SKIP() << "no way to make a folder unwritable here";
         save(sub + "/mine.cwc");
     }
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(readAll(sub + "/mine.cwc"), fileOf(kUser, kCoworker));
+    expectFolderHolds(sub, {"mine.cwc"});
+}
+
+TEST_F(ReadingFilesTest, AFailedWriteInPlaceKeepsTheOldFileByteForByte)
+{
+    const QString sub = path("locked");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QByteArray old = "previous reading\r\n";
+    writeAll(sub + "/mine.cwc", old);
+    setReading(kUser, kCoworker);
+    {
+        UnwritableFolder locked(sub);
+        if (!locked.works())
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        FileSizeLimit full(20);
+        save(sub + "/mine.cwc");
+    }
     expectOneStop("The reading could not be saved.");
     EXPECT_EQ(readAll(sub + "/mine.cwc"), old);
     expectFolderHolds(sub, {"mine.cwc"});
+}
+
+TEST_F(ReadingFilesTest, AnUnwritableFolderTakesNoNewFile)
+{
+    const QString sub = path("locked");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    setReading(kUser, kCoworker);
+    {
+        UnwritableFolder locked(sub);
+        if (!locked.works())
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        save(sub + "/new.cwc");
+    }
+    expectOneStop("The reading could not be saved.");
+    expectFolderHolds(sub, {});
 }
 
 TEST_F(ReadingFilesTest, AFullDiskKeepsTheOldFileAndLeavesNoHalfFile)
@@ -483,10 +523,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Please enter your co-worker's name"}),
     [](const testing::TestParamInfo<EmptyNameCase>& info) { return std::string(info.param.label); });
 
-TEST_F(ReadingFilesTest, AFolderNamedLikeAReadingOpensAsEmpty)
+TEST_F(ReadingFilesTest, AVanishedFileOpensAsEmpty)
 {
-    ASSERT_TRUE(QDir().mkpath(path("folder.cwc")));
-    open(path("folder.cwc"));
+    // The dialog named a file that was gone by the time it was read.
+    open(path("gone.cwc"));
     expectOneStop("Please enter your name");
 }
 
@@ -531,4 +571,120 @@ TEST_F(ReadingFilesTest, TextsThatNoListHoldsKeepTheListsSelection)
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->reading().user, (PersonDetails{"Ann", "7", "June", "1999"}));
     EXPECT_EQ(app->reading().coworker, (PersonDetails{"Bob", "5", "January", "1900"}));
+}
+
+namespace {
+
+// Things a dialog may hand over that are not regular files, made for real.
+enum class Special { Folder, Fifo, FifoWithWriter, Socket, Device, LinkToFifo };
+
+struct SpecialCase {
+    const char* label;
+    Special kind;
+};
+
+class SpecialFiles : public ReadingFilesTest, public testing::WithParamInterface<SpecialCase> {
+protected:
+    void TearDown() override
+    {
+        if (m_writer >= 0)
+            ::close(m_writer);
+        if (m_socket >= 0)
+            ::close(m_socket);
+        ReadingFilesTest::TearDown();
+    }
+
+    // Makes the special file at path; false when this machine cannot.
+    bool make(Special kind, const QString& at)
+    {
+        const QByteArray name = QFile::encodeName(at);
+        switch (kind) {
+        case Special::Folder:
+            return QDir().mkpath(at);
+        case Special::Fifo:
+            return ::mkfifo(name.constData(), 0600) == 0;
+        case Special::FifoWithWriter:
+            if (::mkfifo(name.constData(), 0600) != 0)
+                return false;
+            // A writer that keeps the pipe open and never writes.
+            m_writer = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+            return m_writer >= 0;
+        case Special::Socket: {
+            m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (m_socket < 0 || static_cast<std::size_t>(name.size()) >= sizeof(address.sun_path))
+                return false;
+            std::copy(name.begin(), name.end(), address.sun_path);
+            return ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        }
+        case Special::Device:
+            // A null device of our own: replacing it would harm nothing.
+            return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        case Special::LinkToFifo:
+            return ::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600) == 0 && QFile::link(path("pipe"), at);
+        }
+        return false;
+    }
+
+    // A short name: a socket's path must fit in a few dozen bytes.
+    QString target() const { return path("x.cwc"); }
+
+    int m_writer = -1;
+    int m_socket = -1;
+};
+
+const SpecialCase kSpecialCases[] = {
+    {"Folder", Special::Folder}, {"Fifo", Special::Fifo},     {"FifoWithWriter", Special::FifoWithWriter},
+    {"Socket", Special::Socket}, {"Device", Special::Device}, {"LinkToFifo", Special::LinkToFifo},
+};
+
+std::string specialName(const testing::TestParamInfo<SpecialCase>& info)
+{
+    return info.param.label;
+}
+
+} // namespace
+
+TEST_P(SpecialFiles, OpenAsksToCheckTheFileAtOnce)
+{
+    if (!make(GetParam().kind, target()))
+        GTEST_SKIP() << "cannot make this kind of file here";
+    QElapsedTimer timer;
+    timer.start();
+    const QPointer<MainWindow> window = open(target());
+    EXPECT_LT(timer.elapsed(), 5000);
+    expectOneStop("Please Check The File.");
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(app->resultsWindow(), nullptr);
+}
+
+TEST_P(SpecialFiles, SavingLeavesThemAsTheyWere)
+{
+    if (!make(GetParam().kind, target()))
+        GTEST_SKIP() << "cannot make this kind of file here";
+    const QFileInfo before(target());
+    const bool wasLink = before.isSymLink();
+    setReading(kUser, kCoworker);
+    save(target());
+    expectOneStop("The reading could not be saved.");
+    const QFileInfo after(target());
+    EXPECT_TRUE(after.exists());
+    EXPECT_FALSE(after.isFile());
+    EXPECT_EQ(after.isSymLink(), wasLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, SpecialFiles, testing::ValuesIn(kSpecialCases), specialName);
+
+TEST_F(ReadingFilesTest, SavingThroughALinkReplacesTheFileItNames)
+{
+    writeAll(path("real.cwc"), "previous reading\r\n");
+    ASSERT_TRUE(QFile::link(path("real.cwc"), path("link.cwc")));
+    setReading(kUser, kCoworker);
+    save(path("link.cwc"));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(path("link.cwc")).isSymLink());
+    EXPECT_EQ(QFileInfo(path("link.cwc")).symLinkTarget(), path("real.cwc"));
+    EXPECT_EQ(readAll(path("real.cwc")), fileOf(kUser, kCoworker));
 }
