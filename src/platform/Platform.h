@@ -49,7 +49,8 @@ public:
     virtual QString getOpenFileName(QWidget* parent, const FileDialogSetup& setup) = 0;
 
     // Prints the whole document on the default printer without asking;
-    // false when there is no printer or printing failed.
+    // false when nothing was printed: no default printer, or the printer or
+    // print server refused the job.
     virtual bool printDocument(const QTextDocument& document) = 0;
 
     // Empties the clipboard, but only while it holds what this program put there.

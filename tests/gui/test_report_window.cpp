@@ -209,14 +209,44 @@ TEST_F(ReportWindowTest, PrintSendsTheWholeDocumentWithTheSelectionEmptiedFirst)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(ReportWindowTest, WithoutAPrinterNothingHappens)
+TEST_F(ReportWindowTest, WhenNothingIsPrintedOneStopMessageSaysSoAndTheWindowStays)
 {
-    platform.printerAvailable = false;
-    ReportWindow& window = open();
-    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
-    EXPECT_TRUE(platform.printedTexts.isEmpty());
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(window.isVisible());
+    struct Case {
+        const char* name;
+        bool printer;
+        bool refuses;
+    };
+    for (const Case& c : {Case{"no default printer", false, false}, Case{"printer refuses the job", true, true}}) {
+        SCOPED_TRACE(c.name);
+        platform = RecordingPlatform{};
+        platform.printerAvailable = c.printer;
+        platform.printerRefusesJobs = c.refuses;
+        ReportWindow& window = open();
+        bool openWhileShown = false;
+        platform.onMessage = [&window, &openWhileShown](const RecordingPlatform::Message&) {
+            openWhileShown = window.isVisible();
+        };
+
+        QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text,
+                  "The report could not be printed. Check that a printer is installed and set as the default.");
+        EXPECT_EQ(platform.messages[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::Ok);
+        EXPECT_TRUE(openWhileShown);
+        EXPECT_TRUE(platform.printedTexts.isEmpty());
+        EXPECT_EQ(platform.refusedJobs, c.refuses ? 1 : 0);
+        // No dialog comes before printing, and the report stays open.
+        EXPECT_TRUE(platform.dialogs.empty());
+        EXPECT_TRUE(window.isVisible());
+
+        // Each press that prints nothing says so once more.
+        QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+        EXPECT_EQ(platform.messages.size(), 2u);
+        EXPECT_TRUE(window.isVisible());
+        platform.onMessage = nullptr;
+        window.close();
+    }
 }
 
 TEST_F(ReportWindowTest, AccessKeysPressTheirButtons)

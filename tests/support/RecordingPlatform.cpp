@@ -62,6 +62,10 @@ bool RecordingPlatform::printDocument(const QTextDocument& document)
 {
     if (!printerAvailable)
         return false;
+    if (printerRefusesJobs) {
+        ++refusedJobs;
+        return false;
+    }
     printedTexts.append(document.toPlainText());
     if (!printToPdf.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);

@@ -60,6 +60,8 @@ public:
     std::deque<platform::Answer> answers; // for Yes/No boxes; No when empty
     std::deque<QString> fileNames; // for file dialogs; cancel when empty
     bool printerAvailable = true;
+    bool printerRefusesJobs = false; // the job is laid out, then refused
+    int refusedJobs = 0;
     QString printToPdf; // when set, printing writes this PDF
     bool instanceLockFree = true;
     std::deque<float> randoms; // 0 when empty

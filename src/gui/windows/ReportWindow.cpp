@@ -18,6 +18,9 @@
 
 namespace {
 
+const char* const kNotPrintedMessage =
+    "The report could not be printed. Check that a printer is installed and set as the default.";
+
 QPushButton* makeButton(QWidget* parent, const char* caption, const char* name)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -118,8 +121,10 @@ void ReportWindow::print()
     QTextCursor cursor = m_report->textCursor();
     cursor.clearSelection();
     m_report->setTextCursor(cursor);
-    // With no printer nothing happens: the window stays and shows nothing.
-    m_platform.printDocument(*m_report->document());
+    // The user must be able to tell a printed report from a lost one; the
+    // window stays open either way.
+    if (!m_platform.printDocument(*m_report->document()))
+        m_platform.messageBox(this, QString::fromUtf8(kNotPrintedMessage), platform::Icon::Stop, platform::Buttons::Ok);
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent* event)

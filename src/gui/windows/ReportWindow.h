@@ -19,7 +19,8 @@ public:
     ~ReportWindow() override;
 
 public slots:
-    // Prints the whole report on the default printer, without asking.
+    // Prints the whole report on the default printer, without asking; says
+    // so when nothing could be printed.
     void print();
 
 signals:
