@@ -30,7 +30,7 @@ void stop(platform::Platform& platform, QWidget* parent, const char* text)
 
 // A reading file is a few hundred bytes; a bigger target is nobody's reading,
 // and writing it in place could not promise to put it back.
-constexpr qint64 kMaxInPlaceBytes = 1024 * 1024;
+constexpr qint64 kMaxInPlaceBytes = qint64{1024} * 1024;
 
 // Only a regular file may be replaced; a link is followed to what it names.
 // Anything else (a FIFO, a device, a socket, a folder) stays untouched.

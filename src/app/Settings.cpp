@@ -9,7 +9,7 @@ namespace Settings {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
+constexpr QLatin1StringView kSection("Settings");
 
 QString encoded(std::string_view text)
 {

@@ -22,10 +22,10 @@ bool ParseDigits(std::string_view text, int& value)
 std::string isoDate(Date date)
 {
     const std::chrono::year_month_day ymd{date};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()));
-    return text;
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
 }
 
 std::optional<Date> parseIsoDate(std::string_view text)

@@ -7,7 +7,7 @@ namespace {
 std::vector<std::string> Numbers(int first, int last)
 {
     std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(last - first + 1));
+    items.reserve(static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1);
     for (int n = first; n <= last; ++n)
         items.push_back(std::to_string(n));
     return items;

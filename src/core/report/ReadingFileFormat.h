@@ -15,7 +15,7 @@ inline constexpr int kLineCount = 8;
 
 // Far beyond any name, yet small enough that opening any file, however large
 // or however long its lines, reads a bounded prefix at once.
-inline constexpr std::size_t kMaxLineBytes = 32 * 1024;
+inline constexpr std::size_t kMaxLineBytes = std::size_t{32} * 1024;
 inline constexpr std::size_t kMaxReadBytes = kLineCount * (kMaxLineBytes + 2);
 
 // UTF-8 texts in line order.

@@ -98,7 +98,7 @@ void composeReport(ReportSource& source, const std::function<void(const Run&)>& 
 std::vector<Run> composeReport(ReportSource& source)
 {
     std::vector<Run> runs;
-    runs.reserve(kItemCount * 3);
+    runs.reserve(std::size_t{kItemCount} * 3);
     composeReport(source, [&runs](const Run& run) { runs.push_back(run); });
     return runs;
 }
