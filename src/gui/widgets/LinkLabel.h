@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label that acts as a link: hand pointer, and a click (left button pressed
-// and released over it) emits clicked().
+// and released over it) emits clicked(). Assistive technology sees a link
+// whose press action clicks it.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:

@@ -58,6 +58,7 @@ AboutWindow::AboutWindow(platform::Platform& platform, QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setAccessibleDescription(QStringLiteral("Corvalen program icon"));
     icon->setPixmap(Look::programIcon().pixmap(32, 32));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Look::place(icon, 120, 60, 480, 480);

@@ -50,6 +50,7 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
     icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setAccessibleDescription(QStringLiteral("Corvalen program icon"));
     icon->setPixmap(Look::programIcon().pixmap(Look::px(540), Look::px(540)));
     Look::place(icon, 360, 120, 540, 540);
 

@@ -6,6 +6,7 @@
 #include "gui/widgets/Look.h"
 #include "platform/Platform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,9 +34,23 @@ QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const Q
     return label;
 }
 
+// A fixed list whose open list carries the same accessible name: to assistive
+// technology the open list is a control of its own. Qt makes the open list
+// only when it is first needed, and so it is named then, not at start-up.
+class NamedList final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        view()->setAccessibleName(accessibleName());
+        QComboBox::showPopup();
+    }
+};
+
 QComboBox* addList(QWidget* parent, const char* name, const QString& accessibleName)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new NamedList(parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
     list->setFont(Look::verdana(8.25));
@@ -153,6 +168,9 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top,
     Look::place(person.day, 2932, 720, 700, 315);
     person.year = addList(frame, ("cboYear" + n).constData(), whose + QStringLiteral(" birth year"));
     Look::place(person.year, 3755, 720, 1000, 315);
+    // Assistive technology tells which label stands beside which control.
+    nameLabel->setBuddy(person.name);
+    birthLabel->setBuddy(person.month);
     return person;
 }
 

@@ -3,6 +3,7 @@
 #include "gui/widgets/FittedLabel.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/SignPictureBox.h"
+#include "gui/widgets/SignPictures.h"
 
 namespace {
 
@@ -37,23 +38,27 @@ ProfilePage::ProfilePage(int person, QWidget* parent)
 
     // The rows of both pages are numbered on from each other: the coworker's
     // labels are lblLabel_13 to lblLabel_25 and lblDisplay_13 to lblDisplay_25.
+    // Controls are made in the order they are read: the heading, the sign's
+    // name over its picture, the career paragraph, then the traits.
     const int first = person * kRowsPerPerson;
     FittedLabel::add(this, indexed("lblLabel", first), QStringLiteral("Your Career Profile"), Look::verdana(8.25, true),
                      Look::Colour::Grey, false)
         ->setGeometry(Look::rectFromTwips(180, 270, 1875, 195));
-    const QString capricorn = QString::fromUtf8(ReadingTables::CareerParagraphs[*ReadingTables::findSign("Capricorn")]);
-    m_careerParagraph =
-        FittedLabel::add(this, indexed("lblDisplay", first), capricorn, Look::verdana(8.25), Look::Colour::Sand, true);
-    Look::place(m_careerParagraph, 180, 480, 6240, 2640);
-
-    m_picture = new SignPictureBox(kDesignPictureItem, this);
-    m_picture->setObjectName(indexed("picSunSign", person));
-    Look::place(m_picture, 6585, 480, 3000, 3000);
 
     m_signName = FittedLabel::add(this, indexed("lblSunSign", person), QStringLiteral("Element"),
                                   Look::verdana(14.25, true), Look::Colour::Grey, false);
     m_signName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Look::place(m_signName, 7410, 120, 1350, 345);
+
+    m_picture = new SignPictureBox(kDesignPictureItem, this);
+    m_picture->setObjectName(indexed("picSunSign", person));
+    Look::place(m_picture, 6585, 480, 3000, 3000);
+    describePicture();
+
+    const QString capricorn = QString::fromUtf8(ReadingTables::CareerParagraphs[*ReadingTables::findSign("Capricorn")]);
+    m_careerParagraph =
+        FittedLabel::add(this, indexed("lblDisplay", first), capricorn, Look::verdana(8.25), Look::Colour::Sand, true);
+    Look::place(m_careerParagraph, 180, 480, 6240, 2640);
 
     const int sentenceWidth = person == 0 ? 4800 : 4440;
     for (int trait = 0; trait < TraitCount; ++trait) {
@@ -77,6 +82,7 @@ void ProfilePage::showProfile(const ReadingPresenter::Profile& profile)
 {
     m_signName->setText(QString::fromUtf8(profile.signName));
     m_picture->setItem(profile.pictureItem);
+    describePicture();
     m_careerParagraph->setText(QString::fromUtf8(profile.careerParagraph));
     for (int trait = 0; trait < TraitCount; ++trait)
         m_traitSentences[trait]->setText(QString::fromUtf8(profile.traitSentences[trait]));
@@ -90,6 +96,11 @@ Report::ShownProfile ProfilePage::shownProfile() const
     for (int trait = 0; trait < TraitCount; ++trait)
         shown.traitSentences[trait] = m_traitSentences[trait]->text().toStdString();
     return shown;
+}
+
+void ProfilePage::describePicture()
+{
+    m_picture->setAccessibleDescription(SignPictures::key(m_picture->item()) + QStringLiteral(" sign picture"));
 }
 
 int ProfilePage::pictureItem() const

@@ -27,6 +27,9 @@ public:
     int pictureItem() const;
 
 private:
+    // Says which sign the picture shows, for assistive technology.
+    void describePicture();
+
     QLabel* m_signName = nullptr;
     SignPictureBox* m_picture = nullptr;
     QLabel* m_careerParagraph = nullptr;
