@@ -8,6 +8,9 @@ namespace KeptDate {
 
 namespace {
 
+// Qt's day number of 1970-01-01, where calendar days count from.
+constexpr qint64 kEpochJulianDay = 2440588;
+
 bool hasTwoDigitYear(const QString& format)
 {
     return format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy"));
@@ -18,18 +21,20 @@ bool hasTwoDigitYear(const QString& format)
 std::optional<UpdateReminder::Date> toDays(const QDate& date)
 {
     using namespace std::chrono;
-    // QDate reaches years that std::chrono::year cannot hold.
-    if (!date.isValid() || date.year() < static_cast<int>(year::min()) || date.year() > static_cast<int>(year::max()))
+    if (!date.isValid())
         return std::nullopt;
-    return sys_days{year_month_day{year{date.year()}, month{static_cast<unsigned>(date.month())},
-                                   day{static_cast<unsigned>(date.day())}}};
+    // By day number: Qt has no year 0 and std::chrono has, so before 1 AD the
+    // same year, month and day are different days.
+    const sys_days counted{days{date.toJulianDay() - kEpochJulianDay}};
+    // QDate reaches years that std::chrono::year cannot hold.
+    if (counted < sys_days{year::min() / January / 1} || counted > sys_days{year::max() / December / 31})
+        return std::nullopt;
+    return counted;
 }
 
 QDate fromDays(UpdateReminder::Date date)
 {
-    const std::chrono::year_month_day ymd{date};
-    return QDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                 static_cast<int>(static_cast<unsigned>(ymd.day())));
+    return QDate::fromJulianDay(date.time_since_epoch().count() + kEpochJulianDay);
 }
 
 std::optional<QDate> read(const QString& text, const QLocale& locale, const QDate& today)
