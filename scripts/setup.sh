@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Installs what Corvalen needs to build and test on Debian 12. Asks apt only for
-# packages that are missing, so a second run downloads nothing.
+# Installs what Corvalen needs to build on Debian 12, and with --test what its
+# tests need too. Asks apt only for packages that are missing, so a second run
+# downloads nothing.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
-  libgtest-dev
   fonts-dejavu-core fontconfig
-  xvfb xdotool
+  librsvg2-bin
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    libgtest-dev
+    desktop-file-utils appstream
+    xvfb xdotool
+    clang clang-tidy libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

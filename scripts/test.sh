@@ -3,17 +3,17 @@
 # and one with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --test
 
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 echo "== plain build"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== sanitized build (ASan + UBSan)"
-"$root/scripts/build.sh" "$root/build-sanitize" -DCORVALEN_SANITIZE=ON
+"$root/scripts/build.sh" "$root/build-sanitize" -DBUILD_TESTING=ON -DCORVALEN_SANITIZE=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
