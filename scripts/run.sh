@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF -DCORVALEN_BENCH=OFF
-exec "$root/build/src/Corvalen" "$@"
+exec "$root/build/src/app/Corvalen" "$@"
