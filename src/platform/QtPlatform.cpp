@@ -79,8 +79,30 @@ QtSettingsStore::QtSettingsStore(const QString& fallbackName)
 {
 }
 
+QString QtSettingsStore::filePath() const
+{
+    const QString name = applicationName(m_fallbackName);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name
+        + QLatin1Char('/') + name + QStringLiteral(".conf");
+}
+
+namespace {
+
+// QSettings opens its file blocking: a FIFO in its place would hang the
+// program, and a device or a folder holds nobody's settings. Such a store
+// reads as empty and takes nothing.
+bool isUsable(const QString& path)
+{
+    const QFileInfo file(path);
+    return !file.exists() || file.isFile();
+}
+
+} // namespace
+
 QString QtSettingsStore::value(const QString& section, const QString& key)
 {
+    if (!isUsable(filePath()))
+        return {};
     const QString name = applicationName(m_fallbackName);
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, name, name);
     settings.beginGroup(section);
@@ -89,6 +111,8 @@ QString QtSettingsStore::value(const QString& section, const QString& key)
 
 bool QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
+    if (!isUsable(filePath()))
+        return false;
     const QString name = applicationName(m_fallbackName);
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, name, name);
     settings.beginGroup(section);

@@ -15,6 +15,9 @@ public:
     QString value(const QString& section, const QString& key) override;
     bool setValue(const QString& section, const QString& key, const QString& value) override;
 
+    // The file QSettings keeps the user's settings in.
+    QString filePath() const;
+
 private:
     QString m_fallbackName;
 };

@@ -42,7 +42,7 @@ public:
     QString getOpenFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
     bool printDocument(const QTextDocument& document) override;
     void clearOwnClipboard() override;
-    platform::SettingsStore& settings() override { return store; }
+    platform::SettingsStore& settings() override { return realSettings ? *realSettings : store; }
     bool tryLockInstance() override;
     void seedRandomFromClock() override { ++seeds; }
     float nextRandom() override;
@@ -71,4 +71,6 @@ public:
     std::function<void(const Message&)> onMessage;
 
     RecordingSettingsStore store;
+    // When set, the settings go here instead of to the recording store.
+    platform::SettingsStore* realSettings = nullptr;
 };
