@@ -25,6 +25,12 @@ namespace platform {
 namespace {
 
 // The settings are kept under the executable's own name, as shipped "Corvalen".
+std::mt19937::result_type clockSeed()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32));
+}
+
 QString applicationName(const QString& fallback)
 {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -125,6 +131,7 @@ bool QtSettingsStore::setValue(const QString& section, const QString& key, const
 QtPlatform::QtPlatform(const QString& title)
     : m_title(title)
     , m_settings(title)
+    , m_random(clockSeed())
 {
 }
 
@@ -217,8 +224,7 @@ bool QtPlatform::tryLockInstance()
 
 void QtPlatform::seedRandomFromClock()
 {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    m_random.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+    m_random.seed(clockSeed());
 }
 
 float QtPlatform::nextRandom()

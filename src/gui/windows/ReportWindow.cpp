@@ -139,10 +139,10 @@ void ReportWindow::keyPressEvent(QKeyEvent* event)
             button->click();
             return;
         }
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): not QDialog's Enter and Esc
         return;
     case Qt::Key_Escape:
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): not QDialog's Enter and Esc
         return;
     default:
         QDialog::keyPressEvent(event);
