@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a plain build
-# and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test twice, a plain build
+# and one with AddressSanitizer and UndefinedBehaviorSanitizer, runs clang-tidy
+# over src/ and each fuzz target for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" --test
@@ -12,9 +13,16 @@ echo "== plain build"
 "$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
+echo "== clang-tidy over src/"
+run-clang-tidy -p "$root/build" -quiet "$root/src/" >"$root/build/clang-tidy.log" 2>&1 \
+  || { grep -E "(warning|error):" "$root/build/clang-tidy.log"; exit 1; }
+
 echo "== sanitized build (ASan + UBSan)"
 "$root/scripts/build.sh" "$root/build-sanitize" -DBUILD_TESTING=ON -DCORVALEN_SANITIZE=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+echo "== fuzz targets, ${CORVALEN_FUZZ_SECONDS:-30} s each"
+"$root/scripts/fuzz.sh" "${CORVALEN_FUZZ_SECONDS:-30}"
