@@ -287,7 +287,6 @@ int main(int argc, char* argv[])
     }
     const double afterAll = residentMiB();
     const double heapAfterAll = heapInUseMiB();
-    std::fprintf(stderr, "DEBUG top-levels alive: %d\n", int(QApplication::topLevelWidgets().size()));
 
     if (platform.messages() != 0)
         fail("a message box came up: " + std::to_string(platform.messages()));
