@@ -1,11 +1,14 @@
 #include "gui/widgets/Look.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -13,8 +16,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Look {
+
+namespace {
+
+// What a fit depends on. The same label text is fitted again in every new
+// window; the answer is kept for the whole run.
+struct FitKey {
+    QString font;
+    QSize area;
+    int flags;
+    QString text;
+    double smallest;
+    int dpi;
+
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.area.width(), key.area.height(), key.flags, key.text, key.smallest, key.dpi);
+}
+
+// The labels' texts are the program's own, so the answers stay few; the
+// bound only keeps a run that fits unusual texts from growing without end.
+constexpr qsizetype kKeptFits = 512;
+
+bool fits(const QFont& font, const QRect& area, int flags, const QString& text)
+{
+    const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(area), flags, text);
+    return needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5;
+}
+
+} // namespace
 
 int px(int twips)
 {
@@ -68,14 +104,35 @@ QFont msSansSerif(double points, bool bold)
 
 QFont fittedFont(const QFont& font, const QRect& area, int flags, const QString& text, double smallest)
 {
-    QFont candidate = font;
     // Pixel-sized fonts are left as they are.
+    if (font.pointSizeF() <= smallest)
+        return font;
+
+    static QHash<FitKey, double> kept;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const FitKey key{font.toString() + font.families().join(QLatin1Char(',')), area.size(), flags, text, smallest,
+                     screen ? qRound(screen->logicalDotsPerInchY()) : 0};
+    QFont candidate = font;
+    if (const auto found = kept.constFind(key); found != kept.cend()) {
+        candidate.setPointSizeF(*found);
+        return candidate;
+    }
+
+    // Point sizes that round to the same pixel size draw alike, so a size that
+    // did not fit rules out the others of its pixel size without measuring.
+    int tooLargePixels = -1;
     while (candidate.pointSizeF() > smallest) {
-        const QRectF needed = QFontMetricsF(candidate).boundingRect(QRectF(area), flags, text);
-        if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
-            break;
+        const int pixels = QFontInfo(candidate).pixelSize();
+        if (pixels != tooLargePixels) {
+            if (fits(candidate, area, flags, text))
+                break;
+            tooLargePixels = pixels;
+        }
         candidate.setPointSizeF(std::max(smallest, candidate.pointSizeF() - 0.25));
     }
+    if (kept.size() >= kKeptFits)
+        kept.clear();
+    kept.insert(key, candidate.pointSizeF());
     return candidate;
 }
 
@@ -107,15 +164,23 @@ void pressButtonsOnEnter(QWidget* window)
 QIcon programIcon()
 {
     // Rendered here rather than through Qt's SVG icon plugin, which is a
-    // separate package the program does not need.
+    // separate package the program does not need. Every window shows the icon,
+    // so its pictures are drawn once and kept in Qt's pixmap cache.
     QIcon result;
-    QSvgRenderer renderer(QStringLiteral(":/corvalen/icon.svg"));
+    std::unique_ptr<QSvgRenderer> renderer;
     for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
+        const QString key = QStringLiteral("corvalen-icon-%1").arg(size);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            if (!renderer)
+                renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/corvalen/icon.svg"));
+            pixmap = QPixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer->render(&painter);
+            painter.end();
+            QPixmapCache::insert(key, pixmap);
+        }
         result.addPixmap(pixmap);
     }
     return result;

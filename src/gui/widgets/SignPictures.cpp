@@ -3,6 +3,7 @@
 #include "core/reading/ReadingTables.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -28,8 +29,15 @@ QPixmap picture(int item, qreal devicePixelRatio)
     if (key.isEmpty())
         return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    // Every results window shows two pictures; a sign met before is taken from
+    // Qt's pixmap cache instead of being drawn again.
+    const QString cacheKey = QStringLiteral("corvalen-sign-%1-%2").arg(item).arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+
     const int pixels = static_cast<int>(std::lround(PictureSize * ratio));
-    QPixmap pixmap(pixels, pixels);
+    pixmap = QPixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/corvalen/signs/%1.svg").arg(key.toLower()));
     QPainter painter(&pixmap);
@@ -37,6 +45,7 @@ QPixmap picture(int item, qreal devicePixelRatio)
     renderer.render(&painter, QRectF(0, 0, pixels, pixels));
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;
 }
 

@@ -5,8 +5,8 @@
 
 // The twelve sign pictures of the results window, 200 x 200 pixels, items 1
 // to 12 in SignNames order, each keyed by its sign name.
-// Pictures are drawn from their vector sources when asked for, so nothing is
-// built before a reading needs it.
+// Pictures are drawn from their vector sources when first asked for, so nothing
+// is built before a reading needs it, and then kept in Qt's pixmap cache.
 namespace SignPictures {
 
 inline constexpr int ItemCount = 12;
