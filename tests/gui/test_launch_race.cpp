@@ -54,6 +54,9 @@ class LaunchRace : public testing::Test {
 protected:
     void SetUp() override
     {
+#ifdef CORVALEN_SANITIZED
+        GTEST_SKIP() << "ten sanitized copies at once are too slow here; the plain build runs this";
+#endif
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs Xvfb and xdotool (scripts/setup.sh installs them)";
@@ -108,7 +111,10 @@ protected:
         return environment;
     }
 
-    QString lockPath() const { return runtime.filePath(QStringLiteral("Corvalen.lock")); }
+    QString lockPath() const
+    {
+        return runtime.filePath(QStringLiteral("Corvalen.lock"));
+    }
 
     QTemporaryDir runtime;
     QTemporaryDir home;
