@@ -214,11 +214,10 @@ int main(int argc, char* argv[])
     PaintClock clock;
 
     auto* app = new Application(platform);
-    double ms = clock.measure("frmMain", [app] {
+    clock.measure("frmMain", [app] {
         if (!app->start())
             fail("start-up ended early");
     });
-    (void)ms;
 
     const auto fillNames = [app] {
         control<QLineEdit>(app->mainWindow(), "txtName1")->setText(QStringLiteral("Alice"));
