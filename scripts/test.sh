@@ -18,7 +18,7 @@ run-clang-tidy -p "$root/build" -quiet "$root/src/" >"$root/build/clang-tidy.log
   || { grep -E "(warning|error):" "$root/build/clang-tidy.log"; exit 1; }
 
 echo "== sanitized build (ASan + UBSan)"
-"$root/scripts/build.sh" "$root/build-sanitize" -DBUILD_TESTING=ON -DCORVALEN_SANITIZE=ON
+"$root/scripts/build.sh" "$root/build-sanitize" -DBUILD_TESTING=ON -DCORVALEN_SANITIZE=ON -DCORVALEN_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"

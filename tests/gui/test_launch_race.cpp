@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
 #ifdef CORVALEN_SANITIZED
-        GTEST_SKIP() << "ten sanitized copies at once are too slow here; the plain build runs this";
+        GTEST_SKIP() << "sanitized copies stop in libxkbcommon on X; the plain build runs this";
 #endif
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
