@@ -5,6 +5,7 @@
 #include "core/text/TextEncoding.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/ReportWindow.h"
+#include "support/UnwritableFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -262,46 +263,6 @@ TEST_F(ReadingFilesTest, AFolderThatIsAFileGivesAMessageAndNoFile)
 }
 
 namespace {
-
-// Makes a folder unwritable for real, also for root: the immutable flag where
-// the file system has it, else (not root) the permission bits.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(const QString& folderPath)
-        : m_path(QFile::encodeName(folderPath))
-    {
-        m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            m_immutable = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (!m_immutable && ::geteuid() != 0)
-            m_readOnly = ::chmod(m_path.constData(), 0555) == 0;
-    }
-
-    ~UnwritableFolder()
-    {
-        if (m_immutable) {
-            int flags = 0;
-            ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags);
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (m_readOnly)
-            ::chmod(m_path.constData(), 0755);
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    bool works() const { return m_immutable || m_readOnly; }
-
-private:
-    QByteArray m_path;
-    int m_fd = -1;
-    bool m_immutable = false;
-    bool m_readOnly = false;
-};
 
 // A file size limit: writes past it fail as on a full disk.
 class FileSizeLimit {

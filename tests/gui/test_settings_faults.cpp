@@ -3,6 +3,7 @@
 #include "test_main_fixture.h"
 
 #include "platform/QtPlatform.h"
+#include "support/UnwritableFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,49 +23,6 @@ enum class Fault { Corrupt, Binary, Folder, Fifo, FifoWithWriter, UnwritableFold
 struct FaultCase {
     const char* label;
     Fault fault;
-};
-
-// Makes a folder unwritable for real, also for root: the immutable flag where
-// the file system has it, else (not root) the permission bits.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(const QString& folderPath)
-        : m_path(QFile::encodeName(folderPath))
-    {
-        m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            m_immutable = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (!m_immutable && ::geteuid() != 0)
-            m_readOnly = ::chmod(m_path.constData(), 0555) == 0;
-    }
-
-    ~UnwritableFolder()
-    {
-        if (m_immutable) {
-            int flags = 0;
-            ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags);
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (m_readOnly)
-            ::chmod(m_path.constData(), 0755);
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    UnwritableFolder(const UnwritableFolder&) = delete;
-    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
-
-    bool works() const { return m_immutable || m_readOnly; }
-
-private:
-    QByteArray m_path;
-    int m_fd = -1;
-    bool m_immutable = false;
-    bool m_readOnly = false;
 };
 
 class SettingsFaults : public ReadingFlowTest, public testing::WithParamInterface<FaultCase> {
