@@ -79,23 +79,38 @@ protected:
         }
     }
 
-    // An X server on the first free display from a number of our own.
+    // An X server on a display it picks itself: it writes the number once it
+    // accepts connections, so no other server's display is ever taken for ours.
     void startServer()
     {
-        for (int number = 180 + QCoreApplication::applicationPid() % 400; number < 1000; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            display = QStringLiteral(":%1").arg(number);
-            server.start(QStringLiteral("Xvfb"),
-                         {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            if (QTest::qWaitFor([&] { return QFile::exists(socket) || server.state() == QProcess::NotRunning; },
-                                kWaitMs)
-                && server.state() == QProcess::Running)
-                return;
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }, kWaitMs));
+        const QByteArray number = server.readLine().trimmed();
+        ASSERT_TRUE(server.state() == QProcess::Running && !number.isEmpty())
+            << "no X server could be started: " << server.readAllStandardError().toStdString();
+        display = QLatin1Char(':') + QString::fromLatin1(number);
+    }
+
+    // What each copy is doing, for a failure message: running, or how it ended
+    // and the last of what it wrote.
+    QString copiesReport() const
+    {
+        QString report;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            QProcess& copy = *copies[i];
+            report += QStringLiteral("\ncopy %1: ").arg(i);
+            if (copy.state() != QProcess::NotRunning)
+                report += QStringLiteral("running");
+            else if (copy.exitStatus() == QProcess::CrashExit)
+                report += QStringLiteral("crashed");
+            else
+                report += QStringLiteral("exit %1").arg(copy.exitCode());
+            report += QLatin1Char(' ') + QString::fromLocal8Bit(copy.readAllStandardError().right(400));
         }
-        FAIL() << "no X server could be started";
+        return report;
     }
 
     QProcessEnvironment copyEnvironment() const
@@ -132,7 +147,6 @@ TEST_F(LaunchRace, TenCopiesAtOnceGiveOneMainWindowAndNoLockLeftBehind)
         auto copy = std::make_unique<QProcess>();
         copy->setProcessEnvironment(environment);
         copy->setStandardOutputFile(QProcess::nullDevice());
-        copy->setStandardErrorFile(QProcess::nullDevice());
         copies.push_back(std::move(copy));
     }
     // Started back to back, before any of them has got far.
@@ -151,7 +165,7 @@ TEST_F(LaunchRace, TenCopiesAtOnceGiveOneMainWindowAndNoLockLeftBehind)
         },
         kWaitMs))
         << windowsTitled(display, boxTitle).size() << " boxes, " << windowsTitled(display, mainTitle).size()
-        << " main windows";
+        << " main windows" << copiesReport().toStdString();
 
     // OK on each box ends its copy.
     for (const QString& box : windowsTitled(display, boxTitle))
@@ -160,7 +174,7 @@ TEST_F(LaunchRace, TenCopiesAtOnceGiveOneMainWindowAndNoLockLeftBehind)
         return std::count_if(copies.begin(), copies.end(),
                              [](const auto& copy) { return copy->state() == QProcess::NotRunning; });
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended() == kCopies - 1; }, kWaitMs)) << ended() << " ended";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended() == kCopies - 1; }, kWaitMs)) << ended() << " ended" << copiesReport().toStdString();
     for (const auto& copy : copies) {
         if (copy->state() != QProcess::NotRunning)
             continue;
