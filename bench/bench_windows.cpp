@@ -57,7 +57,15 @@ T* control(QWidget* window, const char* name)
 // that paint pass has reached its backing store.
 class PaintClock final : public QObject {
 public:
-    PaintClock() { QCoreApplication::instance()->installEventFilter(this); }
+    PaintClock()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // One timer for every wait: a timer per wait would stay pending for its
+        // whole deadline and show up in the memory figures.
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this,
+                [this] { fail("the window " + m_target.toStdString() + " was never painted"); });
+    }
 
     // `whenPainted` runs once the window is painted, from the event loop (inside
     // a modal window's own loop, say), after the clock has stopped.
@@ -74,9 +82,9 @@ public:
         if (!m_painted) {
             QEventLoop loop;
             m_loop = &loop;
-            QTimer::singleShot(kDeadlineMs, &loop,
-                               [this] { fail("the window " + m_target.toStdString() + " was never painted"); });
+            m_deadline.start(kDeadlineMs);
             loop.exec();
+            m_deadline.stop();
             m_loop = nullptr;
         }
         m_target.clear();
@@ -115,6 +123,7 @@ private:
     bool m_queued = false;
     bool m_painted = false;
     QEventLoop* m_loop = nullptr;
+    QTimer m_deadline;
 };
 
 double timed(const std::function<void()>& action)

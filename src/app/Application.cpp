@@ -59,12 +59,12 @@ Application::~Application()
 
 MainWindow* Application::mainWindow() const
 {
-    return m_main;
+    return m_main && m_main->isVisible() ? m_main.data() : nullptr;
 }
 
 ResultsWindow* Application::resultsWindow() const
 {
-    return m_results;
+    return m_results && m_results->isVisible() ? m_results.data() : nullptr;
 }
 
 ExitWindow* Application::exitWindow() const
@@ -129,6 +129,12 @@ void Application::showExitWindow()
 
 MainWindow* Application::showMainWindow()
 {
+    // The window of the last hand-over is kept hidden and comes back as new.
+    if (m_main) {
+        m_main->startAfresh();
+        m_main->show();
+        return m_main;
+    }
     auto* window = new MainWindow(m_platform);
     m_main = window;
     connect(window, &MainWindow::compatibilityRequested, this,
@@ -161,6 +167,7 @@ void Application::showCompatibility(MainWindow* from, const PersonDetails& user,
 {
     ReadingInput::recordReading(m_reading, user, coworker);
     ResultsWindow* results = resultsWindowInstance();
+    results->startAfresh();
     results->showReading(ReadingPresenter::presentReading(m_reading.userSign, m_reading.coworkerSign));
     results->show();
     from->closeForHandOver();

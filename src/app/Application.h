@@ -41,6 +41,8 @@ public:
     // The start-up banner draw, 1 to 7 (0 before any draw).
     std::int16_t bannerDraw() const { return m_bannerDraw; }
 
+    // The main and the results window while they are open; a window kept
+    // hidden between hand-overs counts as closed.
     MainWindow* mainWindow() const;
     ResultsWindow* resultsWindow() const;
     ExitWindow* exitWindow() const;
@@ -51,7 +53,8 @@ public slots:
     void quit();
     // Shows the exit window; when it cannot be opened, ends the program.
     void showExitWindow();
-    // A freshly loaded main window, shown.
+    // The main window as freshly loaded, shown. Built once; later hand-overs
+    // show the same window again, set back to its first state.
     MainWindow* showMainWindow();
 
 private:

@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, AltGRunsTheCompatibilityAction)
     QTest::keyClick(userName, Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->resultsWindow() && app->resultsWindow()->isVisible(); }));
     flushDeletes();
-    EXPECT_TRUE(guard.isNull());
+    EXPECT_FALSE(guard && guard->isVisible());
 }
 
 TEST_F(MainWindowTest, AltOPressesOpenNotTheMenuBar)

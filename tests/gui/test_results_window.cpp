@@ -427,7 +427,7 @@ TEST_P(ResultsWindowBack, BringsAFreshMainWindowAndNeverTheExitWindow)
     QPointer<ResultsWindow> results = read(*first, QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
                                            QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
     ASSERT_FALSE(results.isNull());
-    ASSERT_TRUE(first.isNull());
+    ASSERT_FALSE(first && first->isVisible());
 
     platform.onMessage = [&](const RecordingPlatform::Message&) {};
     if (GetParam().menu)
@@ -439,7 +439,7 @@ TEST_P(ResultsWindowBack, BringsAFreshMainWindowAndNeverTheExitWindow)
 
     EXPECT_EQ(exitWindowsSeen, 0);
     EXPECT_EQ(app->exitWindow(), nullptr);
-    EXPECT_TRUE(results.isNull());
+    EXPECT_FALSE(results && results->isVisible());
     EXPECT_EQ(app->resultsWindow(), nullptr);
     MainWindow* main = app->mainWindow();
     ASSERT_NE(main, nullptr);
@@ -453,6 +453,56 @@ TEST_P(ResultsWindowBack, BringsAFreshMainWindowAndNeverTheExitWindow)
     EXPECT_FALSE(app->hasQuit());
     // The reading outlives the windows.
     EXPECT_EQ(app->reading().user.name, "Ann");
+}
+
+// The main window comes back as a window just built would be, whatever the
+// user left in it: nothing to undo, the user's name focused.
+TEST_F(ResultsWindowTest, BackLeavesNothingOfTheLastReadingInTheMainWindow)
+{
+    MainWindow* main = app->showMainWindow();
+    ASSERT_TRUE(activate(main));
+    QPointer<ResultsWindow> results = read(*main, QStringLiteral("Ann"), QStringLiteral("May"), QStringLiteral("9"),
+                                           QStringLiteral("Bob"), QStringLiteral("July"), QStringLiteral("30"));
+    ASSERT_FALSE(results.isNull());
+    button(*results, "cmdBack")->click();
+    flushDeletes();
+
+    main = app->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(activate(main));
+    auto* userName = control<QLineEdit>(*main, "txtName1");
+    EXPECT_EQ(QApplication::focusWidget(), userName);
+    for (const char* name : {"txtName1", "txtName2"}) {
+        auto* box = control<QLineEdit>(*main, name);
+        EXPECT_FALSE(box->isUndoAvailable()) << name;
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(box->text().isEmpty()) << name;
+    }
+    EXPECT_EQ(control<QComboBox>(*main, "cboYear1")->currentText(), "1900");
+}
+
+// The next reading opens on its first page, with no control of the last one
+// still focused (Enter on a focused Back would leave at once).
+TEST_F(ResultsWindowTest, NextReadingOpensOnTheFirstPageWithNothingFocused)
+{
+    QPointer<ResultsWindow> results = readAnnAndBob();
+    ASSERT_FALSE(results.isNull());
+    ASSERT_TRUE(activate(results));
+    tabs(*results)->setCurrentIndex(2);
+    button(*results, "cmdBack")->setFocus();
+    button(*results, "cmdBack")->click();
+    flushDeletes();
+
+    ResultsWindow* next = read(*app->mainWindow(), QStringLiteral("Cy"), QStringLiteral("March"), QStringLiteral("21"),
+                               QStringLiteral("Di"), QStringLiteral("March"), QStringLiteral("20"));
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(activate(next));
+    EXPECT_EQ(tabs(*next)->currentIndex(), 0);
+    EXPECT_EQ(frontPage(*next), page(*next, 0));
+    EXPECT_NE(QApplication::focusWidget(), button(*next, "cmdBack"));
+    EXPECT_EQ(control<QLabel>(*next, "lblCompatibilitySigns")->text(), "Aries-Pisces");
+    EXPECT_EQ(shown<ResultsWindow>().size(), 1);
+    EXPECT_EQ(shown<MainWindow>().size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ResultsWindowBack, testing::Values(BackWay{"Button", false}, BackWay{"Menu", true}),

@@ -236,7 +236,6 @@ TEST_F(StartupSteps, MainWindowAfterBackShowsItsDesignOrder)
 
     MainWindow* fresh = app->mainWindow();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_TRUE(first.isNull());
     EXPECT_EQ(visibleBanner(*fresh), control<QLabel>(*fresh, "lblFullBrand"));
     EXPECT_EQ(app->bannerDraw(), 1);
     EXPECT_EQ(platform.randoms.size(), 1u) << "only the start-up draws";

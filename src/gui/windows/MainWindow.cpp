@@ -134,6 +134,19 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
     m_user.name->setFocus();
 }
 
+void MainWindow::startAfresh()
+{
+    for (const PersonControls* person : {&m_user, &m_coworker}) {
+        // setText, unlike typing, also forgets what Undo would bring back.
+        person->name->setText(QString());
+        for (QComboBox* list : {person->month, person->day, person->year})
+            list->setCurrentIndex(0);
+    }
+    m_band.putInFront(BannerDraw::InFront::FullBrand);
+    Look::centreOnScreen(this);
+    m_user.name->setFocus();
+}
+
 MainWindow::~MainWindow() = default;
 
 // One person's frame: "Name" and "Birth Day" with their text box and lists.
@@ -234,8 +247,9 @@ void MainWindow::showCompatibility()
 
 void MainWindow::closeForHandOver()
 {
-    const QScopedValueRollback<bool> handingOver(m_handingOver, true);
-    close();
+    // Hidden, not closed: the window is kept for the next reading, so a long
+    // session builds it only once.
+    hide();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -25,9 +25,13 @@ public:
     void loadDetails(const PersonDetails& user, const PersonDetails& coworker);
     void putBannerInFront(BannerDraw::InFront offer);
 
-    // Closes the window without asking to leave the program: the reading goes
+    // Hides the window without asking to leave the program: the reading goes
     // on in another window.
     void closeForHandOver();
+    // Back to the state the window is built in: both names empty, every list
+    // at its first item, the fully-branded offer in front, centred, the
+    // user's name focused.
+    void startAfresh();
 
 public slots:
     // Checks both names and asks for the reading of the two people.

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -168,13 +167,22 @@ int ResultsWindow::pictureItem(int person) const
 
 void ResultsWindow::closeForHandOver()
 {
-    const QScopedValueRollback<bool> handingOver(m_handingOver, true);
-    close();
+    // Hidden, not closed: the window is kept for the next reading.
+    hide();
+}
+
+void ResultsWindow::startAfresh()
+{
+    m_tabs->setCurrentIndex(0);
+    // Without a remembered focus, showing the window focuses its first
+    // control, as it does for a window just built.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    Look::centreOnScreen(this);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (!m_handingOver)
-        emit exitRequested();
+    emit exitRequested();
 }

@@ -33,9 +33,12 @@ public:
     // The sign picture shown on a person's page, 1 to 12.
     int pictureItem(int person) const;
 
-    // Closes the window without asking to leave the program: the reading goes
+    // Hides the window without asking to leave the program: the reading goes
     // on in another window.
     void closeForHandOver();
+    // Back to the state the window is built in, before it shows the next
+    // reading: the first page in front, no control focused, centred.
+    void startAfresh();
 
 signals:
     void printRequested();
@@ -56,5 +59,4 @@ private:
     QLabel* m_pairText = nullptr;
     std::array<ProfilePage*, 2> m_profiles{};
     Banners::Band m_band;
-    bool m_handingOver = false;
 };
