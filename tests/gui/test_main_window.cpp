@@ -4,6 +4,7 @@
 #include "gui/widgets/Look.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +33,43 @@ QStringList numbers(int first, int last)
 } // namespace
 
 using MainWindowTest = ReadingFlowTest;
+
+// A font that names a missing family first makes Qt run a fallback search for
+// each size and weight: the windows name an installed family first.
+TEST_F(MainWindowTest, EveryControlNamesAnInstalledFontFamilyFirst)
+{
+    MainWindow& window = *app->showMainWindow();
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        // Popup menus take the desktop's own font.
+        if (widget->isWindow())
+            continue;
+        const QStringList families = widget->font().families();
+        ASSERT_FALSE(families.isEmpty()) << widget->objectName().toStdString();
+        EXPECT_TRUE(QFontDatabase::hasFamily(families.front()))
+            << widget->objectName().toStdString() << ": " << families.front().toStdString();
+    }
+}
+
+struct FamilyCase {
+    const char* label;
+    QStringList wanted;
+    QStringList expected;
+};
+
+class InstalledFamilies : public testing::TestWithParam<FamilyCase> { };
+
+TEST_P(InstalledFamilies, KeepTheWantedFamiliesFromTheFirstInstalledOne)
+{
+    EXPECT_EQ(Look::installedFamilies(GetParam().wanted), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstalledFamilies,
+    testing::Values(FamilyCase{"MissingFirst", {"No Such Family", "DejaVu Sans"}, {"DejaVu Sans"}},
+                    FamilyCase{"InstalledFirst", {"DejaVu Sans", "No Such Family"}, {"DejaVu Sans", "No Such Family"}},
+                    FamilyCase{"NoneInstalled", {"No Such Family", "Nor This"}, {"No Such Family", "Nor This"}},
+                    FamilyCase{"Empty", {}, {}}),
+    [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindowTest, FreshWindowListsStartAtTheirFirstItems)
 {

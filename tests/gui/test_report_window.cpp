@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -95,8 +96,12 @@ TEST_F(ReportWindowTest, LooksAsDesigned)
     EXPECT_DOUBLE_EQ(report->font().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(report->document()->defaultFont().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(save->font().pointSizeF(), 8.25);
-    EXPECT_TRUE(save->font().families().contains("MS Sans Serif"));
-    EXPECT_TRUE(print->font().families().contains("Verdana"));
+    // The designed font where it is installed, else its stand-in.
+    EXPECT_TRUE((QStringList{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"}.contains(
+        QFontInfo(save->font()).family())))
+        << QFontInfo(save->font()).family().toStdString();
+    EXPECT_TRUE((QStringList{"Verdana", "DejaVu Sans"}.contains(QFontInfo(print->font()).family())))
+        << QFontInfo(print->font()).family().toStdString();
 
     // The co-branding offer lies in front, whatever the main window drew.
     auto* band = control<QFrame>(window, "fraFullBrand");

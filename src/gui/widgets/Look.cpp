@@ -1,22 +1,19 @@
 #include "gui/widgets/Look.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace Look {
 
@@ -82,10 +79,26 @@ void centreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+QStringList installedFamilies(const QStringList& wanted)
+{
+    // A family Qt cannot find costs a fontconfig fallback search for every
+    // size and weight asked for, a good part of start-up. Naming the first
+    // installed family alone shows the same glyphs without that search.
+    // The list of installed families, unlike QFontDatabase::hasFamily, asks
+    // fontconfig for no alias resolution.
+    const QStringList installed = QFontDatabase::families();
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        if (installed.contains(wanted.at(i), Qt::CaseInsensitive))
+            return wanted.mid(i);
+    }
+    return wanted;
+}
+
 QFont verdana(double points, bool bold, bool underline)
 {
+    static const QStringList families = installedFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -94,9 +107,10 @@ QFont verdana(double points, bool bold, bool underline)
 
 QFont msSansSerif(double points, bool bold)
 {
-    QFont font;
-    font.setFamilies(
+    static const QStringList families = installedFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont font;
+    font.setFamilies(families);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -163,27 +177,11 @@ void pressButtonsOnEnter(QWidget* window)
 
 QIcon programIcon()
 {
-    // Rendered here rather than through Qt's SVG icon plugin, which is a
-    // separate package the program does not need. Every window shows the icon,
-    // so its pictures are drawn once and kept in Qt's pixmap cache.
-    QIcon result;
-    std::unique_ptr<QSvgRenderer> renderer;
-    for (int size : {16, 32, 48, 64}) {
-        const QString key = QStringLiteral("corvalen-icon-%1").arg(size);
-        QPixmap pixmap;
-        if (!QPixmapCache::find(key, &pixmap)) {
-            if (!renderer)
-                renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/corvalen/icon.svg"));
-            pixmap = QPixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer->render(&painter);
-            painter.end();
-            QPixmapCache::insert(key, pixmap);
-        }
-        result.addPixmap(pixmap);
-    }
-    return result;
+    // Drawn from the vector icon at build time, at the sizes windows ask for.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/corvalen/icon/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace Look

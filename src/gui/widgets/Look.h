@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 class QWidget;
 class QIcon;
@@ -18,7 +19,11 @@ void place(QWidget* widget, int left, int top, int width, int height);
 void setClientSize(QWidget* window, int width, int height);
 void centreOnScreen(QWidget* window);
 
-// Verdana first, with a common fallback so other systems look close.
+// The wanted font families from the first one installed on, or all of them
+// when none is.
+QStringList installedFamilies(const QStringList& wanted);
+// Verdana where it is installed, else a common stand-in, so other systems
+// look close.
 QFont verdana(double points, bool bold = false, bool underline = false);
 QFont msSansSerif(double points, bool bold = false);
 
