@@ -1,6 +1,7 @@
 // The real windows, driven in one process on Qt's offscreen platform with a
 // silent platform: how long each action takes until its window is painted,
 // and whether a long session keeps its memory.
+#include "Median.h"
 #include "SilentPlatform.h"
 
 #include "app/Application.h"
@@ -180,13 +181,6 @@ struct Figures {
             ms[what].push_back(value);
     }
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 } // namespace
 

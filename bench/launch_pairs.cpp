@@ -3,6 +3,8 @@
 // launcher itself loads no Qt.
 //
 //   corvalen_bench_startup [--pairs N] [--warmup N] [--where TEXT] FLOOR PROBE
+#include "Median.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,13 +85,6 @@ Run runOnce(const std::string& program)
     }
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
