@@ -3,5 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF -DCORVALEN_BENCH=OFF
+"$root/scripts/build.sh" "$root/build" RelWithDebInfo -DBUILD_TESTING=OFF -DCORVALEN_BENCH=OFF
 exec "$root/build/src/app/Corvalen" "$@"

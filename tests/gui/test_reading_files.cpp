@@ -103,7 +103,7 @@ protected:
     ResultsWindow* readInWindow(MainWindow& window, const PersonDetails& user, const PersonDetails& coworker)
     {
         for (const auto& [details, number] : {std::pair{&user, '1'}, std::pair{&coworker, '2'}}) {
-            const auto name = [number](const char* design) { return std::string(design) + number; };
+            const auto name = [digit = number](const char* design) { return std::string(design) + digit; };
             control<QLineEdit>(window, name("txtName").c_str())->setText(QString::fromStdString(details->name));
             control<QComboBox>(window, name("cboMonth").c_str())
                 ->setCurrentText(QString::fromStdString(details->month));
@@ -112,7 +112,9 @@ protected:
         }
         control<QPushButton>(window, "cmdProceed")->click();
         flushDeletes();
-        return app->resultsWindow();
+        // The results window is kept between readings: only a shown one counts.
+        ResultsWindow* results = app->resultsWindow();
+        return results && results->isVisible() ? results : nullptr;
     }
 
     // Everything the results window shows of a reading.
@@ -380,7 +382,7 @@ TEST_F(ReadingFilesTest, OpenAsksWithTheDesignedDialog)
     // Cancelled: nothing else happens.
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(app->resultsWindow(), nullptr);
+    EXPECT_FALSE(app->resultsWindow() && app->resultsWindow()->isVisible());
 }
 
 TEST_F(ReadingFilesTest, SavedThenOpenedGivesTheSameReading)
@@ -437,7 +439,7 @@ TEST_P(RefusedPaths, AskToCheckTheFile)
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(control<QLineEdit>(*window, "txtName1")->text().isEmpty());
-    EXPECT_EQ(app->resultsWindow(), nullptr);
+    EXPECT_FALSE(app->resultsWindow() && app->resultsWindow()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingFiles, RefusedPaths,
@@ -471,7 +473,7 @@ TEST_P(FilesWithoutNames, LeaveTheActionToAskForThem)
     expectOneStop(GetParam().message);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(app->resultsWindow() ? app->resultsWindow()->isVisible() : false, false);
+    EXPECT_FALSE(app->resultsWindow() && app->resultsWindow()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -618,7 +620,7 @@ TEST_P(SpecialFiles, OpenAsksToCheckTheFileAtOnce)
     expectOneStop("Please Check The File.");
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(app->resultsWindow(), nullptr);
+    EXPECT_FALSE(app->resultsWindow() && app->resultsWindow()->isVisible());
 }
 
 TEST_P(SpecialFiles, SavingLeavesThemAsTheyWere)
