@@ -115,9 +115,7 @@ TEST_F(ReportLinksTest, LinksWorkAgainAfterTheWindowIsOpenedAgain)
 {
     open();
     report.reset();
-    EXPECT_FALSE(ReportLinks::isEnabled());
     QTextEdit* box = openBox();
-    EXPECT_TRUE(ReportLinks::isEnabled());
     press(box, footerAddress(31) + 3);
     EXPECT_EQ(platform.urls, QStringList{kSite});
 }
@@ -244,7 +242,6 @@ protected:
 
     void TearDown() override
     {
-        ReportLinks::disable();
         owner.reset();
         GuiTest::TearDown();
     }
@@ -265,19 +262,10 @@ protected:
     QTextEdit* box = new QTextEdit(owner.get());
 };
 
-TEST_F(LinkLayer, DisableWhileOffDoesNothing)
-{
-    EXPECT_FALSE(ReportLinks::isEnabled());
-    ReportLinks::disable();
-    ReportLinks::disable();
-    EXPECT_FALSE(ReportLinks::isEnabled());
-    EXPECT_EQ(ReportLinks::textBox(), nullptr);
-}
-
 TEST_F(LinkLayer, LinksFollowTheText)
 {
     box->setPlainText("before http://a.example after");
-    ReportLinks::enable(platform, box, owner.get());
+    new ReportLinks(platform, box, owner.get());
     EXPECT_EQ(Links(box), QList<QString>{"http://a.example"});
 
     // Typing into the address makes the link longer; breaking it removes it.
@@ -300,7 +288,7 @@ TEST_F(LinkLayer, KeepsTheTextsOwnColourUnderTheLink)
     QTextCursor cursor(box->document());
     QTextCharFormat red;
     red.setForeground(QColor(200, 0, 0));
-    ReportLinks::enable(platform, box, owner.get());
+    new ReportLinks(platform, box, owner.get());
     cursor.insertText("http://a.example", red);
     EXPECT_EQ(Links(box), QList<QString>{"http://a.example"});
     cursor.insertText(".org", red);
@@ -312,7 +300,7 @@ TEST_F(LinkLayer, KeepsTheTextsOwnColourUnderTheLink)
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(200, 0, 0));
 }
 
-TEST_F(LinkLayer, SwitchingOnForAnotherBoxSwitchesTheFirstOff)
+TEST_F(LinkLayer, TwoBoxesEachOpenTheirOwnLinks)
 {
     auto* other = new QTextEdit(owner.get());
     other->setGeometry(0, 150, 400, 150);
@@ -320,19 +308,17 @@ TEST_F(LinkLayer, SwitchingOnForAnotherBoxSwitchesTheFirstOff)
     box->setGeometry(0, 0, 400, 150);
     box->setPlainText("http://first.example");
     other->setPlainText("http://second.example");
-    ReportLinks::enable(platform, box, owner.get());
-    ReportLinks::enable(platform, other, owner.get());
-    EXPECT_EQ(ReportLinks::textBox(), other);
+    new ReportLinks(platform, box, owner.get());
+    new ReportLinks(platform, other, owner.get());
     press(box, 3);
     press(other, 3);
-    EXPECT_EQ(platform.urls, QStringList{"http://second.example"});
+    EXPECT_EQ(platform.urls, (QStringList{"http://first.example", "http://second.example"}));
 }
 
-TEST_F(LinkLayer, OffMeansNoClicks)
+TEST_F(LinkLayer, GoneMeansNoClicks)
 {
     box->setPlainText("http://a.example");
-    ReportLinks::enable(platform, box, owner.get());
-    ReportLinks::disable();
+    delete new ReportLinks(platform, box, owner.get());
     press(box, 3);
     EXPECT_TRUE(platform.urls.isEmpty());
 }
@@ -341,9 +327,7 @@ TEST_F(LinkLayer, GoesWithItsOwnerWindow)
 {
     auto owner2 = std::make_unique<QWidget>();
     auto* edit = new QTextEdit(owner2.get());
-    ReportLinks::enable(platform, edit, owner2.get());
-    EXPECT_TRUE(ReportLinks::isEnabled());
+    const QPointer<ReportLinks> links = new ReportLinks(platform, edit, owner2.get());
     owner2.reset();
-    EXPECT_FALSE(ReportLinks::isEnabled());
-    ReportLinks::disable();
+    EXPECT_TRUE(links.isNull());
 }

@@ -167,8 +167,9 @@ TEST_F(ReportWindowTest, HeadingsAreBoldDarkCyanAndTheRestPlainBlack)
 TEST_F(ReportWindowTest, FooterAddressesAreLinks)
 {
     ReportWindow& window = open();
-    EXPECT_TRUE(ReportLinks::isEnabled());
-    EXPECT_EQ(ReportLinks::textBox(), box(window));
+    const QPointer<ReportLinks> handler = window.findChild<ReportLinks*>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->box(), box(window));
     int links = 0;
     for (QTextBlock block = box(window)->document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -183,7 +184,7 @@ TEST_F(ReportWindowTest, FooterAddressesAreLinks)
     EXPECT_EQ(links, 32);
     window.close();
     report.reset();
-    EXPECT_FALSE(ReportLinks::isEnabled());
+    EXPECT_TRUE(handler.isNull()) << "the links go with their window";
 }
 
 TEST_F(ReportWindowTest, PrintSendsTheWholeDocumentWithTheSelectionEmptiedFirst)
@@ -394,7 +395,7 @@ TEST_F(ReportFlowTest, OpensModallyFromTheResultsWindowAndClosesBackToIt)
         EXPECT_EQ(report.parentWidget(), results);
         EXPECT_TRUE(control<QTextEdit>(report, "RTB")->toPlainText().startsWith("Name: Ann"));
     }));
-    EXPECT_FALSE(ReportLinks::isEnabled());
+    EXPECT_EQ(results->findChild<ReportLinks*>(), nullptr);
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_EQ(app->exitWindow(), nullptr);

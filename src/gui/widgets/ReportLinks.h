@@ -1,5 +1,13 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+class QEvent;
+class QPointF;
+class QTextBlock;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -7,21 +15,31 @@ namespace platform {
 class Platform;
 }
 
-// Clickable web addresses in a rich-text box. While switched on, the box's
-// http and https addresses are shown as links, kept up to date as its text
-// changes, and a left-button press on one opens it in the browser. One box at
-// a time: the report window switches it on when it loads and off when it goes.
-namespace ReportLinks {
+// Clickable web addresses in a rich-text box: its http and https addresses
+// are shown as links, kept up to date as its text changes, and a left-button
+// press on one opens it in the browser. The window that owns the box owns
+// this object too (as its parent), so the links go when the window goes.
+class ReportLinks final : public QObject {
+    Q_OBJECT
+public:
+    ReportLinks(platform::Platform& platform, QTextEdit* box, QWidget* owner);
+    ~ReportLinks() override;
 
-// ownerWindow is the window the box belongs to; the link handling lives no
-// longer than it. Switching on while on first switches the earlier box off.
-void enable(platform::Platform& platform, QTextEdit* textWindow, QWidget* ownerWindow);
+    QTextEdit* box() const { return m_box; }
 
-// Does nothing while link clicks are off.
-void disable();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-bool isEnabled();
-// The box whose links are handled, or null while link clicks are off.
-QTextEdit* textBox();
+private:
+    void contentsChanged(int from, int charsRemoved, int charsAdded);
+    void relink(const QTextBlock& block);
+    int characterAt(const QPointF& viewportPos) const;
+    void openLinkAt(const QPointF& viewportPos);
 
-} // namespace ReportLinks
+    platform::Platform& m_platform;
+    QPointer<QTextEdit> m_box;
+    QPointer<QObject> m_viewport; // compared only, never cast
+    QPointer<QTextDocument> m_document;
+    QMetaObject::Connection m_connection;
+    bool m_relinking = false;
+};

@@ -88,18 +88,13 @@ ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportCon
     connect(box, &ReportTextBox::pointerActivity, this, [&platform] { platform.clearOwnClipboard(); });
 
     // Links first, so every footer's address becomes a link as it goes in.
-    ReportLinks::enable(platform, m_report, this);
+    new ReportLinks(platform, m_report, this);
     composeReport(content);
 
     Look::centreOnScreen(this);
 }
 
-ReportWindow::~ReportWindow()
-{
-    // Only this window's own links: a newer report window may have taken over.
-    if (ReportLinks::textBox() == m_report)
-        ReportLinks::disable();
-}
+ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::composeReport(const Report::ReportContent& content)
 {
