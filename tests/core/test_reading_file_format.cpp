@@ -28,6 +28,18 @@ TEST(ReadingFileFormat, FieldsInLineOrder)
     EXPECT_EQ(fields, (Fields{"M\xC3\xBCller", "March", "12", "1980", "Zo\xC3\xAB", "February", "31", "2050"}));
 }
 
+TEST(ReadingFileFormat, PeopleFromLinesPutEachFieldInItsPlace)
+{
+    const ReadingFileFormat::People people =
+        ReadingFileFormat::peopleOf(Fields{"Ann", "June", "7", "1999", "Bob", "January", "5", "1900"});
+    EXPECT_EQ(people.user, (PersonDetails{.name = "Ann", .day = "7", .month = "June", .year = "1999"}));
+    EXPECT_EQ(people.coworker, (PersonDetails{.name = "Bob", .day = "5", .month = "January", .year = "1900"}));
+
+    const ReadingFileFormat::People back = ReadingFileFormat::peopleOf(ReadingFileFormat::fieldsOf(kUser, kCoworker));
+    EXPECT_EQ(back.user, kUser);
+    EXPECT_EQ(back.coworker, kCoworker);
+}
+
 TEST(ReadingFileFormat, EightEncodedLinesEachEndingInCrLf)
 {
     const auto file = ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(kUser, kCoworker));

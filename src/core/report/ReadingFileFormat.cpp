@@ -8,7 +8,27 @@ namespace ReadingFileFormat {
 
 Fields fieldsOf(const PersonDetails& user, const PersonDetails& coworker)
 {
-    return {user.name, user.month, user.day, user.year, coworker.name, coworker.month, coworker.day, coworker.year};
+    Fields fields;
+    fields[UserName] = user.name;
+    fields[UserMonth] = user.month;
+    fields[UserDay] = user.day;
+    fields[UserYear] = user.year;
+    fields[CoworkerName] = coworker.name;
+    fields[CoworkerMonth] = coworker.month;
+    fields[CoworkerDay] = coworker.day;
+    fields[CoworkerYear] = coworker.year;
+    return fields;
+}
+
+People peopleOf(const Fields& fields)
+{
+    return People{
+        .user = {.name = fields[UserName], .day = fields[UserDay], .month = fields[UserMonth], .year = fields[UserYear]},
+        .coworker = {.name = fields[CoworkerName],
+                     .day = fields[CoworkerDay],
+                     .month = fields[CoworkerMonth],
+                     .year = fields[CoworkerYear]},
+    };
 }
 
 EncodedFile encode(const Fields& fields)

@@ -21,7 +21,26 @@ inline constexpr std::size_t kMaxReadBytes = kLineCount * (kMaxLineBytes + 2);
 // UTF-8 texts in line order.
 using Fields = std::array<std::string, kLineCount>;
 
+// Which field stands on which line. The file keeps the month before the day,
+// unlike PersonDetails: convert only through fieldsOf and peopleOf.
+enum Line : std::size_t {
+    UserName,
+    UserMonth,
+    UserDay,
+    UserYear,
+    CoworkerName,
+    CoworkerMonth,
+    CoworkerDay,
+    CoworkerYear,
+};
+
+struct People {
+    PersonDetails user;
+    PersonDetails coworker;
+};
+
 Fields fieldsOf(const PersonDetails& user, const PersonDetails& coworker);
+People peopleOf(const Fields& fields);
 
 enum class EncodeError {
     None,

@@ -198,8 +198,10 @@ void MainWindow::fillLists()
 
 PersonDetails MainWindow::detailsOf(const PersonControls& person)
 {
-    return PersonDetails{person.name->text().toStdString(), person.day->currentText().toStdString(),
-                         person.month->currentText().toStdString(), person.year->currentText().toStdString()};
+    return PersonDetails{.name = person.name->text().toStdString(),
+                         .day = person.day->currentText().toStdString(),
+                         .month = person.month->currentText().toStdString(),
+                         .year = person.year->currentText().toStdString()};
 }
 
 void MainWindow::load(const PersonControls& person, const PersonDetails& details)
