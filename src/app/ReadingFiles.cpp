@@ -1,15 +1,13 @@
 #include "app/ReadingFiles.h"
 
 #include "core/report/ReadingFileFormat.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ReadingFiles {
 
@@ -44,18 +42,25 @@ bool mayReplace(const QString& path)
 bool writeThroughTemporaryFile(const QString& path, const std::string& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcFiles) << "cannot write" << path << "through a temporary file:" << file.errorString();
         return false;
+    }
     const auto size = static_cast<qint64>(bytes.size());
     // QSaveFile (Qt 6.4) misses an error that only shows when its buffer is
     // written out at commit(): a short write on a full disk would replace the
     // old file with the part that fitted. Flushing first reports it.
     if (file.write(bytes.data(), size) != size || !file.flush()) {
+        qCWarning(lcFiles) << "writing" << path << "failed:" << file.errorString();
         file.cancelWriting();
         file.commit(); // drops the temporary file
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        qCWarning(lcFiles) << "replacing" << path << "failed:" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // For a file the user may write in a folder that takes no temporary file:
@@ -63,16 +68,21 @@ bool writeThroughTemporaryFile(const QString& path, const std::string& bytes)
 bool writeInPlace(const QString& path, const std::string& bytes)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        qCWarning(lcFiles) << "cannot write" << path << "in place:" << file.errorString();
         return false;
-    if (file.size() > kMaxInPlaceBytes)
+    }
+    if (file.size() > kMaxInPlaceBytes) {
+        qCWarning(lcFiles) << "not writing" << path << "in place: it is too large to put back";
         return false;
+    }
     const QByteArray old = file.readAll();
     if (old.size() != file.size())
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (file.seek(0) && file.write(bytes.data(), size) == size && file.resize(size) && file.flush())
         return true;
+    qCWarning(lcFiles) << "writing" << path << "in place failed, putting the old bytes back:" << file.errorString();
     file.seek(0);
     file.write(old);
     file.resize(old.size());
@@ -81,8 +91,10 @@ bool writeInPlace(const QString& path, const std::string& bytes)
 
 bool writeFile(const QString& path, const std::string& bytes)
 {
-    if (!mayReplace(path))
+    if (!mayReplace(path)) {
+        qCWarning(lcFiles) << "not replacing" << path << ": it is not a regular file";
         return false;
+    }
     if (writeThroughTemporaryFile(path, bytes))
         return true;
     // The folder may refuse the temporary file while the file itself is
@@ -97,26 +109,15 @@ bool writeFile(const QString& path, const std::string& bytes)
 // cannot be opened gives eight empty fields.
 std::optional<ReadingFileFormat::Fields> readFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return std::nullopt;
-    // Opened without blocking and checked again once open: a FIFO put in the
-    // file's place meanwhile must not hang the program.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ReadingFileFormat::Fields{};
-    struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return ReadingFileFormat::Fields{};
-    }
+    using platform::RegularFile::Status;
     // A bounded prefix: a huge file or an endless line opens at once.
-    const QByteArray bytes = file.read(static_cast<qint64>(ReadingFileFormat::kMaxReadBytes));
+    const platform::RegularFile::Prefix prefix =
+        platform::RegularFile::readPrefix(path, static_cast<qint64>(ReadingFileFormat::kMaxReadBytes));
+    if (prefix.status != Status::Read)
+        qCWarning(lcFiles) << "cannot read" << path << ":" << prefix.reason;
+    if (prefix.status == Status::NotRegular)
+        return std::nullopt;
+    const QByteArray& bytes = prefix.bytes;
     return ReadingFileFormat::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

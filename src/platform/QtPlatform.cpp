@@ -24,13 +24,13 @@ namespace platform {
 
 namespace {
 
-// The settings are kept under the executable's own name, as shipped "Corvalen".
 std::mt19937::result_type clockSeed()
 {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32));
 }
 
+// The settings are kept under the executable's own name, as shipped "Corvalen".
 QString applicationName(const QString& fallback)
 {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
