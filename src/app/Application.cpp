@@ -12,6 +12,7 @@
 #include "gui/windows/MainWindow.h"
 #include "gui/windows/ReportWindow.h"
 #include "gui/windows/ResultsWindow.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -22,22 +23,13 @@ namespace {
 
 // A start-up step that fails is skipped; the next one still runs.
 template <typename Step>
-void runStep(Step&& step)
+void runStep(const char* name, Step&& step)
 {
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcStartup) << "start-up step" << name << "failed and was skipped:" << error.what();
     }
-}
-
-// Runs a modal window over its parent. The window may be deleted while it
-// runs (the program quitting); the guard sees that.
-template <typename Window>
-void runModal(Window* window)
-{
-    QPointer<Window> guard = window;
-    guard->exec();
-    delete guard.data();
 }
 
 } // namespace
@@ -52,19 +44,9 @@ Application::~Application()
 {
     // Windows are connected to this object; none may outlive it.
     m_quitting = true;
-    const QList<QPointer<QWidget>> windows = m_windows;
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
-}
-
-MainWindow* Application::mainWindow() const
-{
-    return m_main && m_main->isVisible() ? m_main.data() : nullptr;
-}
-
-ResultsWindow* Application::resultsWindow() const
-{
-    return m_results && m_results->isVisible() ? m_results.data() : nullptr;
+    delete m_exit.data();
+    m_results.reset();
+    m_main.reset();
 }
 
 ExitWindow* Application::exitWindow() const
@@ -81,10 +63,10 @@ bool Application::start()
         quit();
         return false;
     }
-    runStep([this] { m_platform.seedRandomFromClock(); });
-    runStep([this] { UpdateCheck::remindOfUpdate(m_platform); });
-    runStep([this] { showMainWindow(); });
-    runStep([this] { drawBanner(); });
+    runStep("seeding the random source", [this] { m_platform.seedRandomFromClock(); });
+    runStep("update reminder", [this] { UpdateCheck::remindOfUpdate(m_platform); });
+    runStep("main window", [this] { showMainWindow(); });
+    runStep("banner draw", [this] { drawBanner(); });
     return !m_quit;
 }
 
@@ -121,7 +103,9 @@ void Application::showExitWindow()
         window->show();
         if (m_exit && m_exit->isVisible())
             return;
-    } catch (const std::exception&) {
+        qCWarning(lcStartup) << "the exit window did not show; ending the program";
+    } catch (const std::exception& error) {
+        qCWarning(lcStartup) << "the exit window could not be opened; ending the program:" << error.what();
     }
     // Nothing else would remain open: the program must end here.
     quit();
@@ -133,10 +117,10 @@ MainWindow* Application::showMainWindow()
     if (m_main) {
         m_main->startAfresh();
         m_main->show();
-        return m_main;
+        return m_main.get();
     }
-    auto* window = new MainWindow(m_platform);
-    m_main = window;
+    m_main = std::make_unique<MainWindow>(m_platform);
+    MainWindow* window = m_main.get();
     connect(window, &MainWindow::compatibilityRequested, this,
             [this, window](const PersonDetails& user, const PersonDetails& coworker) {
                 showCompatibility(window, user, coworker);
@@ -152,15 +136,15 @@ MainWindow* Application::showMainWindow()
 ResultsWindow* Application::resultsWindowInstance()
 {
     if (!m_results) {
-        auto* window = new ResultsWindow(m_platform);
-        m_results = window;
+        m_results = std::make_unique<ResultsWindow>(m_platform);
+        ResultsWindow* window = m_results.get();
         connect(window, &ResultsWindow::printRequested, this, [this, window] { showReport(window); });
         connect(window, &ResultsWindow::backRequested, this, [this, window] { goBack(window); });
         connect(window, &ResultsWindow::aboutRequested, this, [this, window] { showAbout(window); });
         connect(window, &ResultsWindow::exitRequested, this, &Application::showExitWindow);
         track(window);
     }
-    return m_results;
+    return m_results.get();
 }
 
 void Application::showCompatibility(MainWindow* from, const PersonDetails& user, const PersonDetails& coworker)
@@ -178,8 +162,8 @@ void Application::openSavedReading(MainWindow* into)
     const std::optional<ReadingFileFormat::Fields> fields = ReadingFiles::openReading(m_platform, into);
     if (!fields)
         return;
-    const ReadingFileFormat::Fields& f = *fields;
-    into->loadDetails({f[0], f[2], f[1], f[3]}, {f[4], f[6], f[5], f[7]});
+    const ReadingFileFormat::People people = ReadingFileFormat::peopleOf(*fields);
+    into->loadDetails(people.user, people.coworker);
     into->showCompatibility();
 }
 
@@ -192,21 +176,24 @@ void Application::goBack(ResultsWindow* from)
 void Application::showReport(ResultsWindow* over)
 {
     const Report::ReportContent content{{m_reading.user, m_reading.coworker}, over->shownProfiles()};
-    auto* report = new ReportWindow(m_platform, content, over);
-    connect(report, &ReportWindow::saveRequested, this,
-            [this, report] { ReadingFiles::saveReading(m_platform, m_reading, report); });
-    runModal(report);
+    // Modal windows live for their modal loop only. Their parents are kept
+    // windows, which outlive every loop: quitting ends the loops first.
+    ReportWindow report(m_platform, content, over);
+    connect(&report, &ReportWindow::saveRequested, this,
+            [this, &report] { ReadingFiles::saveReading(m_platform, m_reading, &report); });
+    report.exec();
 }
 
 void Application::showAbout(QWidget* over)
 {
-    runModal(new AboutWindow(m_platform, over));
+    AboutWindow about(m_platform, over);
+    about.exec();
 }
 
 void Application::track(QWidget* window)
 {
-    // Closed windows delete themselves; forget them so a long session does not
-    // collect dead entries.
+    // The exit window deletes itself when closed; forget such windows so a
+    // long session does not collect dead entries.
     m_windows.removeIf([](const QPointer<QWidget>& tracked) { return tracked.isNull(); });
     m_windows.append(window);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 
 class ExitWindow;
 class MainWindow;
@@ -41,10 +42,11 @@ public:
     // The start-up banner draw, 1 to 7 (0 before any draw).
     std::int16_t bannerDraw() const { return m_bannerDraw; }
 
-    // The main and the results window while they are open; a window kept
-    // hidden between hand-overs counts as closed.
-    MainWindow* mainWindow() const;
-    ResultsWindow* resultsWindow() const;
+    // The main and the results window, built at their first showing and kept,
+    // shown or hidden, until this object goes; null before that.
+    MainWindow* mainWindow() const { return m_main.get(); }
+    ResultsWindow* resultsWindow() const { return m_results.get(); }
+    // The exit window while it is open.
     ExitWindow* exitWindow() const;
 
 public slots:
@@ -70,8 +72,10 @@ private:
 
     platform::Platform& m_platform;
     Reading m_reading;
-    QPointer<MainWindow> m_main;
-    QPointer<ResultsWindow> m_results;
+    // Kept between hand-overs: hidden, never deleted on close.
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ResultsWindow> m_results;
+    // Deletes itself when closed.
     QPointer<ExitWindow> m_exit;
     QList<QPointer<QWidget>> m_windows;
     std::int16_t m_bannerDraw = 0;

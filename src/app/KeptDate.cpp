@@ -8,7 +8,9 @@ namespace KeptDate {
 
 namespace {
 
-// Qt's day number of 1970-01-01, where calendar days count from.
+// Qt's day number of 1970-01-01, where calendar days count from. Qt's own
+// QDate::toStdSysDays is declared only when the standard library reports full
+// C++20 chrono, which GCC 12's does not.
 constexpr qint64 kEpochJulianDay = 2440588;
 
 bool hasTwoDigitYear(const QString& format)

@@ -101,7 +101,7 @@ TEST_F(ExitFlowTest, SecondCopyOnlySaysSoAndEnds)
     EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(windowsDuringMessage, 0);
     EXPECT_TRUE(app->hasQuit());
-    EXPECT_EQ(app->mainWindow(), nullptr);
+    EXPECT_EQ(app->mainWindow(), nullptr) << "the refused copy builds no window";
     EXPECT_EQ(app->exitWindow(), nullptr);
     EXPECT_EQ(shown<QWidget>().size(), 0);
     // Touches nothing: no seeding, no reminder, no settings, no page.
@@ -137,7 +137,7 @@ TEST_P(MainWindowClosing, OpensTheExitWindowOnceAndItsClosingEndsTheProgram)
     GetParam().close(*main);
     flushDeletes();
 
-    EXPECT_TRUE(main.isNull());
+    EXPECT_FALSE(main->isVisible());
     const QList<ExitWindow*> exits = shown<ExitWindow>();
     ASSERT_EQ(exits.size(), 1);
     EXPECT_EQ(exits.front(), app->exitWindow());
@@ -183,10 +183,10 @@ TEST_P(ResultsWindowClosing, OpensTheExitWindowOnceAndNeverTheMainWindow)
     GetParam().close(*window);
     flushDeletes();
 
-    EXPECT_TRUE(results.isNull());
+    EXPECT_FALSE(results->isVisible());
     EXPECT_EQ(shown<ExitWindow>().size(), 1);
     EXPECT_EQ(shown<MainWindow>().size(), 0);
-    EXPECT_EQ(app->mainWindow(), nullptr);
+    EXPECT_FALSE(app->mainWindow()->isVisible());
     EXPECT_EQ(shown<QWidget>().size(), 1);
 
     app->exitWindow()->close();

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QString page(std::string_view key)
@@ -36,21 +38,24 @@ protected:
     {
         if (window)
             window->close();
+        // The application owns its kept windows: it goes before the check that
+        // no window is left.
+        app.reset();
         GuiTest::TearDown();
     }
 
     ExitWindow& open(float r = 0.0f)
     {
         platform.randoms = {r};
-        app.showExitWindow();
-        window = app.exitWindow();
+        app->showExitWindow();
+        window = app->exitWindow();
         EXPECT_TRUE(window && window->isVisible());
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return *window;
     }
 
-    Application app{platform};
+    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
     QPointer<ExitWindow> window;
 };
 
@@ -98,7 +103,7 @@ TEST_F(ExitWindowTest, CheckBoxOpensTheHomePageAndNeverStaysTicked)
     QTest::keyClick(visitSite, Qt::Key_Space);
     EXPECT_FALSE(visitSite->isChecked());
     EXPECT_EQ(platform.urls, QStringList(3, page(Publisher::PageKey::Home)));
-    EXPECT_FALSE(app.hasQuit());
+    EXPECT_FALSE(app->hasQuit());
 }
 
 TEST_F(ExitWindowTest, EnterRightAfterOpeningEndsTheProgram)
@@ -106,7 +111,7 @@ TEST_F(ExitWindowTest, EnterRightAfterOpeningEndsTheProgram)
     const ExitWindow& exit = open();
     ASSERT_EQ(QApplication::focusWidget(), control<QPushButton>(exit, "cmdClose"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(app.hasQuit());
+    EXPECT_TRUE(app->hasQuit());
     flushDeletes();
     EXPECT_TRUE(window.isNull());
 }
@@ -114,7 +119,7 @@ TEST_F(ExitWindowTest, EnterRightAfterOpeningEndsTheProgram)
 TEST_F(ExitWindowTest, SpaceOnExitEndsTheProgram)
 {
     QTest::keyClick(control<QPushButton>(open(), "cmdClose"), Qt::Key_Space);
-    EXPECT_TRUE(app.hasQuit());
+    EXPECT_TRUE(app->hasQuit());
 }
 
 TEST_F(ExitWindowTest, AccessKeyEndsTheProgram)
@@ -124,13 +129,13 @@ TEST_F(ExitWindowTest, AccessKeyEndsTheProgram)
     // Through the window, so the key goes the way of a real one, shortcuts included.
     QTest::keyClick(exit.windowHandle(), Qt::Key_X, Qt::AltModifier);
     // An access key presses the button with a short animation.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app.hasQuit(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return app->hasQuit(); }));
 }
 
 TEST_F(ExitWindowTest, CloseBoxEndsTheProgram)
 {
     open().close();
-    EXPECT_TRUE(app.hasQuit());
+    EXPECT_TRUE(app->hasQuit());
     flushDeletes();
     EXPECT_TRUE(window.isNull());
 }
@@ -140,7 +145,7 @@ TEST_F(ExitWindowTest, OtherProgramsLinkOpensTheirPage)
     const ExitWindow& exit = open();
     QTest::mouseClick(control<LinkLabel>(exit, "lblGoToHome"), Qt::LeftButton);
     EXPECT_EQ(platform.urls, QStringList{page(Publisher::PageKey::OtherPrograms)});
-    EXPECT_FALSE(app.hasQuit());
+    EXPECT_FALSE(app->hasQuit());
     EXPECT_TRUE(exit.isVisible());
 }
 
@@ -204,14 +209,14 @@ TEST_F(ExitWindowTest, MessageBoxIsClippedAwayYetKeepsItsText)
 
 TEST_F(ExitWindowTest, ClosingTheMainWindowOpensItOnce)
 {
-    ASSERT_TRUE(app.start());
-    app.mainWindow()->close();
-    window = app.exitWindow();
+    ASSERT_TRUE(app->start());
+    app->mainWindow()->close();
+    window = app->exitWindow();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(app.hasQuit());
-    app.showExitWindow();
-    EXPECT_EQ(app.exitWindow(), window.data());
+    EXPECT_FALSE(app->hasQuit());
+    app->showExitWindow();
+    EXPECT_EQ(app->exitWindow(), window.data());
 }
 
 } // namespace

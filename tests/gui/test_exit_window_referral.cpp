@@ -14,14 +14,16 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace {
 
 class ReferralFormTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        app.showExitWindow();
-        window = app.exitWindow();
+        app->showExitWindow();
+        window = app->exitWindow();
         ASSERT_TRUE(window);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -38,6 +40,9 @@ protected:
     {
         if (window)
             window->close();
+        // The application owns its kept windows: it goes before the check that
+        // no window is left.
+        app.reset();
         GuiTest::TearDown();
     }
 
@@ -61,7 +66,7 @@ protected:
         return texts;
     }
 
-    Application app{platform};
+    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
     QPointer<ExitWindow> window;
     ReferralForm* form = nullptr;
     QLineEdit* name = nullptr;
@@ -214,7 +219,7 @@ TEST_F(ReferralFormTest, EnterOnTheFocusedSubmitButtonSubmits)
     submit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(submit, Qt::Key_Return);
     EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Please Enter Proper Email Address")});
-    EXPECT_FALSE(app.hasQuit());
+    EXPECT_FALSE(app->hasQuit());
 }
 
 } // namespace

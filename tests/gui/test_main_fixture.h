@@ -76,7 +76,9 @@ protected:
         select(control<QComboBox>(window, "cboDate2"), coworkerDay);
         control<QPushButton>(window, "cmdProceed")->click();
         flushDeletes();
-        return app->resultsWindow();
+        // The results window is kept between readings: only a shown one counts.
+        ResultsWindow* results = app->resultsWindow();
+        return results && results->isVisible() ? results : nullptr;
     }
 
     // The page of the results window that is shown.

@@ -328,7 +328,7 @@ TEST_F(MainWindowTest, NameOfSpacesIsAcceptedAndRecordedAsTyped)
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
-    EXPECT_EQ(app->mainWindow(), nullptr);
+    EXPECT_FALSE(app->mainWindow()->isVisible());
 
     const Reading& reading = app->reading();
     EXPECT_EQ(reading.user, (PersonDetails{"   ", "21", "March", "1985"}));

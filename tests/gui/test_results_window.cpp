@@ -440,7 +440,6 @@ TEST_P(ResultsWindowBack, BringsAFreshMainWindowAndNeverTheExitWindow)
     EXPECT_EQ(exitWindowsSeen, 0);
     EXPECT_EQ(app->exitWindow(), nullptr);
     EXPECT_FALSE(results && results->isVisible());
-    EXPECT_EQ(app->resultsWindow(), nullptr);
     MainWindow* main = app->mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());

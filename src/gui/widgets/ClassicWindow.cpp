@@ -102,7 +102,6 @@ void giveAccessKeyToButton(QMenuBar* menuBar, QPushButton* button)
 
 void setUpReadingWindow(QWidget* window, const char* name, const QColor& background)
 {
-    window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QLatin1String(name));
     fixedSingleBorder(window);
     window->setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption));

@@ -31,9 +31,8 @@ void useSystemColours(QWidget* widget);
 // the same window carries the same access key, the key presses the button.
 void giveAccessKeyToButton(QMenuBar* menuBar, QPushButton* button);
 
-// What the main and results windows share as classic forms: deleted when
-// closed, a fixed single border, the program's caption, icon and font, and the
-// given background.
+// What the main and results windows share as classic forms: a fixed single
+// border, the program's caption, icon and font, and the given background.
 void setUpReadingWindow(QWidget* window, const char* name, const QColor& background);
 
 // The window's menu bar, in the desktop's colours, with its "&File" menu.
