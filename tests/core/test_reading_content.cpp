@@ -1,10 +1,12 @@
 // Rules the built-in prose must keep: the windows show it in fixed labels, the
 // report and the pair lookup depend on its shape, and people read all of it.
 #include "core/reading/ReadingTables.h"
+#include "core/reading/ReadingText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -437,6 +439,141 @@ TEST(ReadingProse, NoRunOfSixWordsAppearsInTwoParagraphs)
             EXPECT_TRUE(inserted) << "\"" << phrase << "\" in " << prose.where << " repeats " << it->second;
         }
     }
+}
+
+// The prose files are checked when they are embedded; a writer's slip must
+// stop the build at its line, not reach the window.
+using ReadingText::Kind;
+
+// A well-formed pairs file as lines: entry k has its header on line 3k + 1 and
+// its text on line 3k + 2.
+std::vector<std::string> ValidPairLines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < SignCount; ++i) {
+        for (int j = i; j < SignCount; ++j) {
+            lines.push_back("[" + std::string(SignNames[i]) + "-" + std::string(SignNames[j]) + "]");
+            lines.push_back("Some words about working together.");
+            lines.push_back("");
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> ValidCareerLines()
+{
+    std::vector<std::string> lines;
+    for (std::string_view sign : SignNames) {
+        lines.push_back("[" + std::string(sign) + "]");
+        lines.push_back("Some words about work.");
+        lines.push_back("");
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+struct MalformedCase {
+    std::string name;
+    Kind kind;
+    std::function<void(std::vector<std::string>&)> edit;
+    int line;
+    std::string message;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::vector<MalformedCase> kMalformed{
+    {"UnknownSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Tauros]"; }, 4, "unknown sign \"Tauros\""},
+    {"SignInLowerCase", Kind::Pairs, [](auto& l) { l[3] = "[aries-Taurus]"; }, 4, "unknown sign \"aries\""},
+    {"DoubledPair", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Aries]"; }, 4,
+     "[Aries-Aries] appears twice; the first is at line 1"},
+    {"PairDoubledInTheOtherOrder", Kind::Pairs, [](auto& l) { l[6] = "[Taurus-Aries]"; }, 7,
+     "[Aries-Taurus] appears twice; the first is at line 4"},
+    {"MissingPair", Kind::Pairs, [](auto& l) { l.resize(l.size() - 3); }, 231, "no entry for [Pisces-Pisces]"},
+    {"EmptyParagraph", Kind::Pairs, [](auto& l) { l[4] = "# to be written"; }, 4, "[Aries-Taurus] has no text"},
+    {"CurlyApostrophe", Kind::Pairs, [](auto& l) { l[4] = "It\xE2\x80\x99s late."; }, 5,
+     "non-ASCII byte 0xE2 at column 3"},
+    {"Tab", Kind::Pairs, [](auto& l) { l[4] = "Two\twords."; }, 5, "a tab at column 4"},
+    {"StrayTextBeforeTheFirstHeader", Kind::Pairs, [](auto& l) { l.insert(l.begin(), "Stray words."); }, 1,
+     "text outside an entry"},
+    {"BlankLineSplitsAPair", Kind::Pairs, [](auto& l) { l.insert(l.begin() + 5, {"", "A second part."}); }, 6,
+     "[Aries-Taurus] is one paragraph"},
+    {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Taurus"; }, 4, "a header is a line of its own"},
+    {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries]"; }, 4, "a pair header names two signs"},
+    {"CareerOfUnknownSign", Kind::Careers, [](auto& l) { l[0] = "[Aires]"; }, 1, "unknown sign \"Aires\""},
+    {"CareerMissing", Kind::Careers, [](auto& l) { l.resize(l.size() - 3); }, 33, "no entry for [Pisces]"},
+    {"CareerDoubled", Kind::Careers, [](auto& l) { l[3] = "[Aries]"; }, 4, "[Aries] appears twice"},
+};
+
+class MalformedTextTest : public testing::TestWithParam<MalformedCase> { };
+
+TEST_P(MalformedTextTest, IsReportedAtItsLine)
+{
+    const MalformedCase& c = GetParam();
+    std::vector<std::string> lines = c.kind == Kind::Pairs ? ValidPairLines() : ValidCareerLines();
+    c.edit(lines);
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), c.kind);
+    std::string reported;
+    bool found = false;
+    for (const ReadingText::Problem& problem : parsed.problems) {
+        reported += ReadingText::describe(problem, "pairs.txt") + "\n";
+        found = found || (problem.line == c.line && problem.message.find(c.message) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << "wanted line " << c.line << ": " << c.message << "\nreported:\n" << reported;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MalformedTextTest, testing::ValuesIn(kMalformed),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ReadingText, WellFormedFilesHaveNoProblems)
+{
+    EXPECT_TRUE(ReadingText::parse(Joined(ValidPairLines()), Kind::Pairs).problems.empty());
+    EXPECT_TRUE(ReadingText::parse(Joined(ValidCareerLines()), Kind::Careers).problems.empty());
+}
+
+TEST(ReadingText, ProblemsNameTheFileAndLine)
+{
+    EXPECT_EQ(ReadingText::describe({12, "[Aries] has no text"}, "text/careers.txt"),
+              "text/careers.txt:12: error: [Aries] has no text");
+}
+
+TEST(ReadingText, JoinsWrappedLinesAndSplitsPartsAtBlankLines)
+{
+    std::vector<std::string> lines = ValidCareerLines();
+    lines[1] = "  First line,";
+    lines.insert(lines.begin() + 2, {"# a note for writers", "wrapped here.  ", "", "", "Second part.\r"});
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Careers);
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
+    ASSERT_EQ(parsed.entries.size(), std::size_t(SignCount));
+    EXPECT_EQ(parsed.entries[0].parts, (std::vector<std::string>{"First line, wrapped here.", "Second part."}));
+    EXPECT_EQ(parsed.entries[1].parts, std::vector<std::string>{"Some words about work."});
+}
+
+TEST(ReadingText, PairsComeOutInTableOrderWhateverTheirOrderInTheFile)
+{
+    std::vector<std::string> lines = ValidPairLines();
+    std::swap(lines[0], lines[3]); // [Aries-Taurus] first, then [Aries-Aries]
+    lines[0] = "[Taurus-Aries]";
+    lines[4] = "Said \"twice\" \\ once.";
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Pairs);
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
+    ASSERT_EQ(parsed.entries.size(), std::size_t(DistinctPairCount));
+    EXPECT_EQ(parsed.entries[1].first, 0);
+    EXPECT_EQ(parsed.entries[1].second, 1);
+    EXPECT_EQ(parsed.entries[0].parts.front(), "Said \"twice\" \\ once.");
+    const std::string source = ReadingText::cppSource(parsed, Kind::Pairs, "pairs.txt");
+    EXPECT_NE(source.find(R"({"Aries", "Aries",
+     "Said \"twice\" \\ once."})"), std::string::npos) << source.substr(0, 400);
 }
 
 } // namespace
