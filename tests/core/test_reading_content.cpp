@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -441,6 +441,162 @@ TEST(ReadingProse, NoRunOfSixWordsAppearsInTwoParagraphs)
     }
 }
 
+// A paragraph that differs from another only in its sign names reads as
+// mass-produced to anyone who compares their coworkers side by side.
+struct Paragraph {
+    std::string where;
+    std::string text;
+};
+
+std::vector<Paragraph> AllPairParagraphs()
+{
+    std::vector<Paragraph> all;
+    for (const PairParagraph& entry : PairParagraphs)
+        all.push_back({std::string(entry.first) + "-" + std::string(entry.second), std::string(entry.text)});
+    return all;
+}
+
+// A word that only names a sign, so two paragraphs about different signs may
+// differ in it and still be twins.
+bool IsSignWord(std::string word)
+{
+    static const std::set<std::string> kNames{
+        "aries",       "arian",       "arians",       "ram",       "rams",    "taurus",    "taurean",    "taureans",
+        "bull",        "bulls",       "gemini",       "geminis",   "twins",   "twin",      "cancer",     "cancerian",
+        "cancerians",  "crab",        "crabs",        "leo",       "leos",    "lion",      "lions",      "virgo",
+        "virgos",      "libra",       "libran",       "librans",   "scales",  "scorpio",   "scorpios",   "scorpion",
+        "sagittarius", "sagittarian", "sagittarians", "archer",    "archers", "capricorn", "capricorns", "goat",
+        "goats",       "aquarius",    "aquarian",     "aquarians", "water",   "bearer",    "pisces",     "piscean",
+        "pisceans",    "fish",
+    };
+    for (std::string_view possessive : {"'s", "'"}) {
+        if (word.ends_with(possessive))
+            word.resize(word.size() - possessive.size());
+    }
+    return kNames.contains(word);
+}
+
+std::set<std::string> ContentWords(std::string_view text)
+{
+    static const std::set<std::string> kStopWords{
+        "the",   "and",    "but",     "for",   "with",  "from",    "are",     "was",    "been",       "being",
+        "its",   "this",   "that",    "these", "those", "you",     "your",    "yours",  "yourselves", "both",
+        "each",  "either", "neither", "one",   "two",   "who",     "whom",    "which",  "what",       "when",
+        "where", "while",  "than",    "then",  "not",   "nor",     "all",     "any",    "some",       "more",
+        "most",  "less",   "much",    "many",  "few",   "can",     "could",   "will",   "would",      "should",
+        "may",   "might",  "must",    "does",  "did",   "done",    "have",    "has",    "had",        "having",
+        "there", "their",  "they",    "them",  "his",   "her",     "our",     "about",  "into",       "over",
+        "under", "after",  "before",  "until", "off",   "again",   "very",    "just",   "only",       "also",
+        "too",   "own",    "same",    "other", "such",  "between", "through", "during", "per",        "every",
+        "out",
+    };
+    std::set<std::string> words;
+    for (const std::string& word : Words(text)) {
+        if (word.size() > 2 && !kStopWords.contains(word) && !IsSignWord(word))
+            words.insert(word);
+    }
+    return words;
+}
+
+// The share of two paragraphs' content words they have in common.
+double SharedWords(std::string_view a, std::string_view b)
+{
+    const std::set<std::string> x = ContentWords(a);
+    const std::set<std::string> y = ContentWords(b);
+    std::size_t common = 0;
+    for (const std::string& word : x)
+        common += y.contains(word);
+    const std::size_t either = x.size() + y.size() - common;
+    return either == 0 ? 0.0 : double(common) / double(either);
+}
+
+// The pairs as written share at most 11% of their content words; the old
+// near-twins (Leo-Libra and Libra-Sagittarius among them) shared 13 to 15%.
+constexpr double kTwinLimit = 0.13;
+
+std::vector<std::string> NearTwins(const std::vector<Paragraph>& paragraphs)
+{
+    std::vector<std::string> twins;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        for (std::size_t j = i + 1; j < paragraphs.size(); ++j) {
+            const double shared = SharedWords(paragraphs[i].text, paragraphs[j].text);
+            if (shared >= kTwinLimit)
+                twins.push_back(paragraphs[i].where + " and " + paragraphs[j].where + " share "
+                                + std::to_string(int(shared * 100)) + "% of their words");
+        }
+    }
+    return twins;
+}
+
+// A sentence with its sign names blanked out, so a sentence reused with the
+// names swapped compares equal.
+std::string WithoutSignNames(std::string_view sentence)
+{
+    std::string shape;
+    for (const std::string& word : Words(sentence))
+        shape += (shape.empty() ? "" : " ") + (IsSignWord(word) ? std::string("*") : word);
+    return shape;
+}
+
+std::vector<std::string> SentencesWithNamesSwapped(const std::vector<Paragraph>& paragraphs)
+{
+    std::vector<std::string> reused;
+    std::map<std::string, std::string> firstSeen;
+    for (const Paragraph& paragraph : paragraphs) {
+        for (const std::string& sentence : Sentences(paragraph.text)) {
+            const std::string shape = WithoutSignNames(sentence);
+            const auto [it, inserted] = firstSeen.emplace(shape, paragraph.where);
+            if (!inserted && it->second != paragraph.where)
+                reused.push_back("\"" + sentence + "\" in " + paragraph.where + " repeats " + it->second);
+        }
+    }
+    return reused;
+}
+
+std::string Listed(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(PairParagraphs, NoTwoAreNearTwins)
+{
+    const auto twins = NearTwins(AllPairParagraphs());
+    EXPECT_TRUE(twins.empty()) << Listed(twins);
+}
+
+TEST(PairParagraphs, NoSentenceReturnsWithTheNamesSwapped)
+{
+    const auto reused = SentencesWithNamesSwapped(AllPairParagraphs());
+    EXPECT_TRUE(reused.empty()) << Listed(reused);
+}
+
+// Two paragraphs cut from one template, as the old Leo-Libra and
+// Libra-Sagittarius were, and a sentence that once served three pairs.
+TEST(PairParagraphs, TheTwinChecksCatchWhatTheyAreFor)
+{
+    const std::vector<Paragraph> twins{
+        {"Leo-Libra",
+         "The Leo and the Libra are both creative and charming, and the office is lively when they share it. The "
+         "lion brings drive and ambition; the Libran brings tact and taste. Neither of you is shrewd or careful "
+         "with money, so hire a bookkeeper. Fashion, design, events and public relations suit you."},
+        {"Libra-Sagittarius",
+         "The Libra and the Sagittarius are both sociable and charming, and the office is lively when they share "
+         "it. The archer brings energy and travel; the Libran brings tact and taste. Neither of you is shrewd or "
+         "careful with money, so hire a bookkeeper. Tourism, hospitality, events and public relations suit you."},
+    };
+    EXPECT_EQ(NearTwins(twins).size(), 1u);
+
+    const std::vector<Paragraph> swapped{
+        {"Taurus-Virgo", "The Taurean supplies a plan that reaches years ahead. Ledgers balance."},
+        {"Virgo-Capricorn", "The Capricorn supplies a plan that reaches years ahead. Nothing is late."},
+    };
+    EXPECT_EQ(SentencesWithNamesSwapped(swapped).size(), 1u);
+    EXPECT_TRUE(SentencesWithNamesSwapped({swapped.front()}).empty());
+}
+
 // The prose files are checked when they are embedded; a writer's slip must
 // stop the build at its line, not reach the window.
 using ReadingText::Kind;
@@ -506,8 +662,11 @@ const std::vector<MalformedCase> kMalformed{
     {"Tab", Kind::Pairs, [](auto& l) { l[4] = "Two\twords."; }, 5, "a tab at column 4"},
     {"StrayTextBeforeTheFirstHeader", Kind::Pairs, [](auto& l) { l.insert(l.begin(), "Stray words."); }, 1,
      "text outside an entry"},
-    {"BlankLineSplitsAPair", Kind::Pairs, [](auto& l) { l.insert(l.begin() + 5, {"", "A second part."}); }, 6,
-     "[Aries-Taurus] is one paragraph"},
+    {"BlankLineSplitsAPair", Kind::Pairs,
+     [](auto& l) {
+         l.insert(l.begin() + 5, {"", "A second part."});
+     },
+     6, "[Aries-Taurus] is one paragraph"},
     {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Taurus"; }, 4, "a header is a line of its own"},
     {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries]"; }, 4, "a pair header names two signs"},
     {"CareerOfUnknownSign", Kind::Careers, [](auto& l) { l[0] = "[Aires]"; }, 1, "unknown sign \"Aires\""},
@@ -573,7 +732,9 @@ TEST(ReadingText, PairsComeOutInTableOrderWhateverTheirOrderInTheFile)
     EXPECT_EQ(parsed.entries[0].parts.front(), "Said \"twice\" \\ once.");
     const std::string source = ReadingText::cppSource(parsed, Kind::Pairs, "pairs.txt");
     EXPECT_NE(source.find(R"({"Aries", "Aries",
-     "Said \"twice\" \\ once."})"), std::string::npos) << source.substr(0, 400);
+     "Said \"twice\" \\ once."})"),
+              std::string::npos)
+        << source.substr(0, 400);
 }
 
 } // namespace

@@ -50,8 +50,9 @@ std::optional<std::string> unprintable(std::string_view line)
             continue;
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", unsigned(c));
-        const std::string what = c == '\t' ? std::string("a tab") : c >= 128 ? "non-ASCII byte " + std::string(code)
-                                                                              : "control character " + std::string(code);
+        const std::string what = c == '\t' ? std::string("a tab")
+            : c >= 128                     ? "non-ASCII byte " + std::string(code)
+                                           : "control character " + std::string(code);
         return what + " at column " + std::to_string(i + 1) + "; the text must be printable ASCII"
             + (c >= 128 ? " (straight quotes, \"...\" for an ellipsis, \"-\" for a dash)" : "");
     }
@@ -116,8 +117,9 @@ private:
             return;
         }
         if (!m_inEntry) {
-            problem(number, "text outside an entry; start each paragraph with a header such as "
-                                + std::string(m_kind == Kind::Pairs ? "[Aries-Taurus]" : "[Aries]"));
+            problem(number,
+                    "text outside an entry; start each paragraph with a header such as "
+                        + std::string(m_kind == Kind::Pairs ? "[Aries-Taurus]" : "[Aries]"));
             m_inEntry = true; // one report for the whole stray paragraph
             m_current.reset();
             return;
@@ -127,8 +129,8 @@ private:
         if (m_blankAt && !m_part.empty()) {
             // Only careers have parts; a pair paragraph is one line.
             if (m_kind == Kind::Pairs)
-                problem(m_blankAt, headerOf(m_current->entry, m_kind)
-                                       + " is one paragraph; remove the blank line that splits it");
+                problem(m_blankAt,
+                        headerOf(m_current->entry, m_kind) + " is one paragraph; remove the blank line that splits it");
             m_current->entry.parts.push_back(std::move(m_part));
             m_part.clear();
         }
@@ -150,7 +152,8 @@ private:
         m_current.reset();
         m_part.clear();
         m_blankAt = 0;
-        const std::string expected = m_kind == Kind::Pairs ? "[Sign-Sign], such as [Aries-Taurus]" : "[Sign], such as [Aries]";
+        const std::string expected =
+            m_kind == Kind::Pairs ? "[Sign-Sign], such as [Aries-Taurus]" : "[Sign], such as [Aries]";
         if (!header.ends_with(']')) {
             problem(number, "a header is a line of its own in the form " + expected);
             return;
@@ -168,8 +171,9 @@ private:
             const auto i = signIndex(a);
             const auto j = signIndex(b);
             if (!i || !j) {
-                problem(number, "unknown sign \"" + std::string(!i ? a : b)
-                                    + "\"; signs are spelled as in Aries, Taurus, ... Pisces");
+                problem(number,
+                        "unknown sign \"" + std::string(!i ? a : b)
+                            + "\"; signs are spelled as in Aries, Taurus, ... Pisces");
                 return;
             }
             entry.first = std::min(*i, *j);
@@ -177,16 +181,18 @@ private:
         } else {
             const auto i = signIndex(inside);
             if (!i) {
-                problem(number, "unknown sign \"" + std::string(inside)
-                                    + "\"; signs are spelled as in Aries, Taurus, ... Pisces");
+                problem(number,
+                        "unknown sign \"" + std::string(inside)
+                            + "\"; signs are spelled as in Aries, Taurus, ... Pisces");
                 return;
             }
             entry.first = entry.second = *i;
         }
         const int key = SignCount * entry.first + entry.second;
         if (const auto seen = m_entries.find(key); seen != m_entries.end()) {
-            problem(number, headerOf(entry, m_kind) + " appears twice; the first is at line "
-                                + std::to_string(seen->second.line));
+            problem(number,
+                    headerOf(entry, m_kind) + " appears twice; the first is at line "
+                        + std::to_string(seen->second.line));
             return;
         }
         m_current = Pending{std::move(entry), number};

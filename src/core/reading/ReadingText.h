@@ -16,11 +16,11 @@ namespace ReadingText {
 
 enum class Kind {
     Careers, // one entry per sign, one or more parts
-    Pairs,   // one entry per unordered pair of signs, a single part
+    Pairs, // one entry per unordered pair of signs, a single part
 };
 
 struct Entry {
-    int first = 0;  // SignIndex
+    int first = 0; // SignIndex
     int second = 0; // SignIndex, not below first; equal to it for careers
     std::vector<std::string> parts;
 };
