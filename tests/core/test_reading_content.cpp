@@ -1,12 +1,14 @@
 // Rules the built-in prose must keep: the windows show it in fixed labels, the
 // report and the pair lookup depend on its shape, and people read all of it.
 #include "core/reading/ReadingTables.h"
+#include "core/reading/ReadingText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -437,6 +439,302 @@ TEST(ReadingProse, NoRunOfSixWordsAppearsInTwoParagraphs)
             EXPECT_TRUE(inserted) << "\"" << phrase << "\" in " << prose.where << " repeats " << it->second;
         }
     }
+}
+
+// A paragraph that differs from another only in its sign names reads as
+// mass-produced to anyone who compares their coworkers side by side.
+struct Paragraph {
+    std::string where;
+    std::string text;
+};
+
+std::vector<Paragraph> AllPairParagraphs()
+{
+    std::vector<Paragraph> all;
+    for (const PairParagraph& entry : PairParagraphs)
+        all.push_back({std::string(entry.first) + "-" + std::string(entry.second), std::string(entry.text)});
+    return all;
+}
+
+// A word that only names a sign, so two paragraphs about different signs may
+// differ in it and still be twins.
+bool IsSignWord(std::string word)
+{
+    static const std::set<std::string> kNames{
+        "aries",       "arian",       "arians",       "ram",       "rams",    "taurus",    "taurean",    "taureans",
+        "bull",        "bulls",       "gemini",       "geminis",   "twins",   "twin",      "cancer",     "cancerian",
+        "cancerians",  "crab",        "crabs",        "leo",       "leos",    "lion",      "lions",      "virgo",
+        "virgos",      "libra",       "libran",       "librans",   "scales",  "scorpio",   "scorpios",   "scorpion",
+        "sagittarius", "sagittarian", "sagittarians", "archer",    "archers", "capricorn", "capricorns", "goat",
+        "goats",       "aquarius",    "aquarian",     "aquarians", "water",   "bearer",    "pisces",     "piscean",
+        "pisceans",    "fish",
+    };
+    for (std::string_view possessive : {"'s", "'"}) {
+        if (word.ends_with(possessive))
+            word.resize(word.size() - possessive.size());
+    }
+    return kNames.contains(word);
+}
+
+std::set<std::string> ContentWords(std::string_view text)
+{
+    static const std::set<std::string> kStopWords{
+        "the",   "and",    "but",     "for",   "with",  "from",    "are",     "was",    "been",       "being",
+        "its",   "this",   "that",    "these", "those", "you",     "your",    "yours",  "yourselves", "both",
+        "each",  "either", "neither", "one",   "two",   "who",     "whom",    "which",  "what",       "when",
+        "where", "while",  "than",    "then",  "not",   "nor",     "all",     "any",    "some",       "more",
+        "most",  "less",   "much",    "many",  "few",   "can",     "could",   "will",   "would",      "should",
+        "may",   "might",  "must",    "does",  "did",   "done",    "have",    "has",    "had",        "having",
+        "there", "their",  "they",    "them",  "his",   "her",     "our",     "about",  "into",       "over",
+        "under", "after",  "before",  "until", "off",   "again",   "very",    "just",   "only",       "also",
+        "too",   "own",    "same",    "other", "such",  "between", "through", "during", "per",        "every",
+        "out",
+    };
+    std::set<std::string> words;
+    for (const std::string& word : Words(text)) {
+        if (word.size() > 2 && !kStopWords.contains(word) && !IsSignWord(word))
+            words.insert(word);
+    }
+    return words;
+}
+
+// The share of two paragraphs' content words they have in common.
+double SharedWords(std::string_view a, std::string_view b)
+{
+    const std::set<std::string> x = ContentWords(a);
+    const std::set<std::string> y = ContentWords(b);
+    std::size_t common = 0;
+    for (const std::string& word : x)
+        common += y.contains(word);
+    const std::size_t either = x.size() + y.size() - common;
+    return either == 0 ? 0.0 : double(common) / double(either);
+}
+
+// The pairs as written share at most 11% of their content words; the old
+// near-twins (Leo-Libra and Libra-Sagittarius among them) shared 13 to 15%.
+constexpr double kTwinLimit = 0.13;
+
+std::vector<std::string> NearTwins(const std::vector<Paragraph>& paragraphs)
+{
+    std::vector<std::string> twins;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        for (std::size_t j = i + 1; j < paragraphs.size(); ++j) {
+            const double shared = SharedWords(paragraphs[i].text, paragraphs[j].text);
+            if (shared >= kTwinLimit)
+                twins.push_back(paragraphs[i].where + " and " + paragraphs[j].where + " share "
+                                + std::to_string(int(shared * 100)) + "% of their words");
+        }
+    }
+    return twins;
+}
+
+// A sentence with its sign names blanked out, so a sentence reused with the
+// names swapped compares equal.
+std::string WithoutSignNames(std::string_view sentence)
+{
+    std::string shape;
+    for (const std::string& word : Words(sentence))
+        shape += (shape.empty() ? "" : " ") + (IsSignWord(word) ? std::string("*") : word);
+    return shape;
+}
+
+std::vector<std::string> SentencesWithNamesSwapped(const std::vector<Paragraph>& paragraphs)
+{
+    std::vector<std::string> reused;
+    std::map<std::string, std::string> firstSeen;
+    for (const Paragraph& paragraph : paragraphs) {
+        for (const std::string& sentence : Sentences(paragraph.text)) {
+            const std::string shape = WithoutSignNames(sentence);
+            const auto [it, inserted] = firstSeen.emplace(shape, paragraph.where);
+            if (!inserted && it->second != paragraph.where)
+                reused.push_back("\"" + sentence + "\" in " + paragraph.where + " repeats " + it->second);
+        }
+    }
+    return reused;
+}
+
+std::string Listed(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(PairParagraphs, NoTwoAreNearTwins)
+{
+    const auto twins = NearTwins(AllPairParagraphs());
+    EXPECT_TRUE(twins.empty()) << Listed(twins);
+}
+
+TEST(PairParagraphs, NoSentenceReturnsWithTheNamesSwapped)
+{
+    const auto reused = SentencesWithNamesSwapped(AllPairParagraphs());
+    EXPECT_TRUE(reused.empty()) << Listed(reused);
+}
+
+// Two paragraphs cut from one template, as the old Leo-Libra and
+// Libra-Sagittarius were, and a sentence that once served three pairs.
+TEST(PairParagraphs, TheTwinChecksCatchWhatTheyAreFor)
+{
+    const std::vector<Paragraph> twins{
+        {"Leo-Libra",
+         "The Leo and the Libra are both creative and charming, and the office is lively when they share it. The "
+         "lion brings drive and ambition; the Libran brings tact and taste. Neither of you is shrewd or careful "
+         "with money, so hire a bookkeeper. Fashion, design, events and public relations suit you."},
+        {"Libra-Sagittarius",
+         "The Libra and the Sagittarius are both sociable and charming, and the office is lively when they share "
+         "it. The archer brings energy and travel; the Libran brings tact and taste. Neither of you is shrewd or "
+         "careful with money, so hire a bookkeeper. Tourism, hospitality, events and public relations suit you."},
+    };
+    EXPECT_EQ(NearTwins(twins).size(), 1u);
+
+    const std::vector<Paragraph> swapped{
+        {"Taurus-Virgo", "The Taurean supplies a plan that reaches years ahead. Ledgers balance."},
+        {"Virgo-Capricorn", "The Capricorn supplies a plan that reaches years ahead. Nothing is late."},
+    };
+    EXPECT_EQ(SentencesWithNamesSwapped(swapped).size(), 1u);
+    EXPECT_TRUE(SentencesWithNamesSwapped({swapped.front()}).empty());
+}
+
+// The prose files are checked when they are embedded; a writer's slip must
+// stop the build at its line, not reach the window.
+using ReadingText::Kind;
+
+// A well-formed pairs file as lines: entry k has its header on line 3k + 1 and
+// its text on line 3k + 2.
+std::vector<std::string> ValidPairLines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < SignCount; ++i) {
+        for (int j = i; j < SignCount; ++j) {
+            lines.push_back("[" + std::string(SignNames[i]) + "-" + std::string(SignNames[j]) + "]");
+            lines.push_back("Some words about working together.");
+            lines.push_back("");
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> ValidCareerLines()
+{
+    std::vector<std::string> lines;
+    for (std::string_view sign : SignNames) {
+        lines.push_back("[" + std::string(sign) + "]");
+        lines.push_back("Some words about work.");
+        lines.push_back("");
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+struct MalformedCase {
+    std::string name;
+    Kind kind;
+    std::function<void(std::vector<std::string>&)> edit;
+    int line;
+    std::string message;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::vector<MalformedCase> kMalformed{
+    {"UnknownSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Tauros]"; }, 4, "unknown sign \"Tauros\""},
+    {"SignInLowerCase", Kind::Pairs, [](auto& l) { l[3] = "[aries-Taurus]"; }, 4, "unknown sign \"aries\""},
+    {"DoubledPair", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Aries]"; }, 4,
+     "[Aries-Aries] appears twice; the first is at line 1"},
+    {"PairDoubledInTheOtherOrder", Kind::Pairs, [](auto& l) { l[6] = "[Taurus-Aries]"; }, 7,
+     "[Aries-Taurus] appears twice; the first is at line 4"},
+    {"MissingPair", Kind::Pairs, [](auto& l) { l.resize(l.size() - 3); }, 231, "no entry for [Pisces-Pisces]"},
+    {"EmptyParagraph", Kind::Pairs, [](auto& l) { l[4] = "# to be written"; }, 4, "[Aries-Taurus] has no text"},
+    {"CurlyApostrophe", Kind::Pairs, [](auto& l) { l[4] = "It\xE2\x80\x99s late."; }, 5,
+     "non-ASCII byte 0xE2 at column 3"},
+    {"Tab", Kind::Pairs, [](auto& l) { l[4] = "Two\twords."; }, 5, "a tab at column 4"},
+    {"StrayTextBeforeTheFirstHeader", Kind::Pairs, [](auto& l) { l.insert(l.begin(), "Stray words."); }, 1,
+     "text outside an entry"},
+    {"BlankLineSplitsAPair", Kind::Pairs,
+     [](auto& l) {
+         l.insert(l.begin() + 5, {"", "A second part."});
+     },
+     6, "[Aries-Taurus] is one paragraph"},
+    {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Taurus"; }, 4, "a header is a line of its own"},
+    {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries]"; }, 4, "a pair header names two signs"},
+    {"CareerOfUnknownSign", Kind::Careers, [](auto& l) { l[0] = "[Aires]"; }, 1, "unknown sign \"Aires\""},
+    {"CareerMissing", Kind::Careers, [](auto& l) { l.resize(l.size() - 3); }, 33, "no entry for [Pisces]"},
+    {"CareerDoubled", Kind::Careers, [](auto& l) { l[3] = "[Aries]"; }, 4, "[Aries] appears twice"},
+};
+
+class MalformedTextTest : public testing::TestWithParam<MalformedCase> { };
+
+TEST_P(MalformedTextTest, IsReportedAtItsLine)
+{
+    const MalformedCase& c = GetParam();
+    std::vector<std::string> lines = c.kind == Kind::Pairs ? ValidPairLines() : ValidCareerLines();
+    c.edit(lines);
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), c.kind);
+    std::string reported;
+    bool found = false;
+    for (const ReadingText::Problem& problem : parsed.problems) {
+        reported += ReadingText::describe(problem, "pairs.txt") + "\n";
+        found = found || (problem.line == c.line && problem.message.find(c.message) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << "wanted line " << c.line << ": " << c.message << "\nreported:\n" << reported;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MalformedTextTest, testing::ValuesIn(kMalformed),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ReadingText, WellFormedFilesHaveNoProblems)
+{
+    EXPECT_TRUE(ReadingText::parse(Joined(ValidPairLines()), Kind::Pairs).problems.empty());
+    EXPECT_TRUE(ReadingText::parse(Joined(ValidCareerLines()), Kind::Careers).problems.empty());
+}
+
+TEST(ReadingText, ProblemsNameTheFileAndLine)
+{
+    EXPECT_EQ(ReadingText::describe({12, "[Aries] has no text"}, "text/careers.txt"),
+              "text/careers.txt:12: error: [Aries] has no text");
+}
+
+TEST(ReadingText, JoinsWrappedLinesAndSplitsPartsAtBlankLines)
+{
+    std::vector<std::string> lines = ValidCareerLines();
+    lines[1] = "  First line,";
+    lines.insert(lines.begin() + 2, {"# a note for writers", "wrapped here.  ", "", "", "Second part.\r"});
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Careers);
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
+    ASSERT_EQ(parsed.entries.size(), std::size_t(SignCount));
+    EXPECT_EQ(parsed.entries[0].parts, (std::vector<std::string>{"First line, wrapped here.", "Second part."}));
+    EXPECT_EQ(parsed.entries[1].parts, std::vector<std::string>{"Some words about work."});
+}
+
+TEST(ReadingText, PairsComeOutInTableOrderWhateverTheirOrderInTheFile)
+{
+    std::vector<std::string> lines = ValidPairLines();
+    std::swap(lines[0], lines[3]); // [Aries-Taurus] first, then [Aries-Aries]
+    lines[0] = "[Taurus-Aries]";
+    lines[4] = "Said \"twice\" \\ once.";
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Pairs);
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
+    ASSERT_EQ(parsed.entries.size(), std::size_t(DistinctPairCount));
+    EXPECT_EQ(parsed.entries[1].first, 0);
+    EXPECT_EQ(parsed.entries[1].second, 1);
+    EXPECT_EQ(parsed.entries[0].parts.front(), "Said \"twice\" \\ once.");
+    const std::string source = ReadingText::cppSource(parsed, Kind::Pairs, "pairs.txt");
+    EXPECT_NE(source.find(R"({"Aries", "Aries",
+     "Said \"twice\" \\ once."})"),
+              std::string::npos)
+        << source.substr(0, 400);
 }
 
 } // namespace
