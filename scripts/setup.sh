@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev
     desktop-file-utils appstream
-    xvfb xdotool
+    xvfb xdotool poppler-utils lintian
     clang clang-tidy libclang-rt-14-dev
   )
 fi

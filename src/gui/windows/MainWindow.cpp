@@ -4,6 +4,7 @@
 #include "gui/widgets/ClassicWindow.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/ReadingDrop.h"
 #include "platform/Platform.h"
 
 #include <QAbstractItemView>
@@ -128,6 +129,7 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
     setTabOrder(proceed, open);
 
     fillLists();
+    ReadingDrop::acceptOn(this, [this](const QString& path) { emit readingFileDropped(path); });
 
     adjustSize();
     Look::centreOnScreen(this);

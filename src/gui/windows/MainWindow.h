@@ -43,6 +43,8 @@ signals:
     void aboutRequested();
     // The user closed the window.
     void exitRequested();
+    // A saved reading was dropped on the window.
+    void readingFileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
