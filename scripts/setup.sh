@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev
     desktop-file-utils appstream
-    xvfb xdotool poppler-utils lintian
+    xvfb xdotool poppler-utils lintian shared-mime-info libxml2-utils
     clang clang-tidy libclang-rt-14-dev
   )
 fi
