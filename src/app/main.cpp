@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "core/ProgramInfo.h"
+#include "gui/widgets/WindowRoles.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     // The program ends only through Application::quit(), never because the
     // last window happened to close (a message box during start-up, say).
     QApplication::setQuitOnLastWindowClosed(false);
+    WindowRoles::publish();
 
     platform::QtPlatform platform(QString::fromUtf8(ProgramInfo::kTitle));
     Application app(platform);
