@@ -22,7 +22,6 @@ rules.
 """
 
 import argparse
-import importlib.util
 import os
 import select
 import shutil
@@ -504,11 +503,13 @@ def main():
     if options.skip:
         print(f"[  SKIPPED ] all journeys: {options.skip}")
         return 77
-    # Only looked for here: pyatspi is imported once the buses of our own are up.
+    # Importing connects to nothing yet: the first desktop asked for does, once
+    # our own buses are up.
     try:
         import gi
         gi.require_version("Atspi", "2.0")
-        found = importlib.util.find_spec("pyatspi") is not None
+        import pyatspi  # noqa: F401
+        found = True
     except (ImportError, ValueError):
         found = False
     if not found:
