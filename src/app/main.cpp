@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "core/ProgramInfo.h"
+#include "gui/widgets/WindowRoles.h"
 #include "platform/Log.h"
 #include "platform/QtPlatform.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     if (files.size() > 1)
         qCWarning(lcFiles) << "one reading opens at a time; opening" << files.front() << "only";
     const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+    WindowRoles::publish();
 
     platform::QtPlatform platform(QString::fromUtf8(ProgramInfo::kTitle));
     Application app(platform);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <tuple>
+
 namespace {
 
 const char* const kIntroCaption =
@@ -186,6 +188,16 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top,
     // Assistive technology tells which label stands beside which control.
     nameLabel->setBuddy(person.name);
     birthLabel->setBuddy(person.month);
+    // On Linux Qt publishes a list's shown item as its name and leaves what the
+    // list holds to the labels that label it. The day and the year have no
+    // label on screen, so each gets one that is never shown.
+    for (const auto& [list, label, caption] : {std::tuple{person.day, "lblBirthDay", "Birth day"},
+                                               std::tuple{person.year, "lblBirthYear", "Birth year"}}) {
+        auto* unseen = new QLabel(QString::fromUtf8(caption), frame);
+        unseen->setObjectName(QLatin1String(label) + QString::fromLatin1(n));
+        unseen->setBuddy(list);
+        unseen->hide();
+    }
     return person;
 }
 
