@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev
     desktop-file-utils appstream
-    xvfb xdotool
+    xvfb xdotool openbox x11-utils x11-apps xclip
     clang clang-tidy libclang-rt-14-dev
   )
 fi
