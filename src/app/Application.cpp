@@ -57,9 +57,10 @@ ExitWindow* Application::exitWindow() const
 bool Application::start()
 {
     if (!m_platform.tryLockInstance()) {
-        // The running copy is left alone: nothing is sent to it.
-        m_platform.messageBox(nullptr, QStringLiteral("Application is already running"), platform::Icon::Information,
-                              platform::Buttons::Ok);
+        // The running copy is left alone: nothing is sent to it. Its windows
+        // may stay on top (the exit window does); the box must not hide below.
+        m_platform.messageBoxOnTop(QStringLiteral("Application is already running"), platform::Icon::Information,
+                                   platform::Buttons::Ok);
         quit();
         return false;
     }

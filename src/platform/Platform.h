@@ -40,6 +40,11 @@ public:
 
     // A modal message box captioned with the program's title.
     virtual Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) = 0;
+    // The same box for a copy with no window of its own: it stays above every
+    // window on the desktop, so no always-on-top window of another copy hides it.
+    virtual Answer messageBoxOnTop(const QString& text, Icon icon, Buttons buttons) = 0;
+    // An OK box whose text the user can select and copy, an address say.
+    virtual void messageBoxWithSelectableText(QWidget* parent, const QString& text, Icon icon) = 0;
 
     // Hands a complete URL to the desktop; false when nothing could open it.
     virtual bool openUrl(const QString& url) = 0;

@@ -137,14 +137,35 @@ QtPlatform::QtPlatform(const QString& title)
 
 QtPlatform::~QtPlatform() = default;
 
-Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+Answer QtPlatform::runMessageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                                 const std::function<void(QMessageBox&)>& setUp)
 {
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, m_title, text,
                     buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
+    if (setUp)
+        setUp(box);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+{
+    return runMessageBox(parent, text, icon, buttons, {});
+}
+
+Answer QtPlatform::messageBoxOnTop(const QString& text, Icon icon, Buttons buttons)
+{
+    return runMessageBox(nullptr, text, icon, buttons,
+                         [](QMessageBox& box) { box.setWindowFlag(Qt::WindowStaysOnTopHint); });
+}
+
+void QtPlatform::messageBoxWithSelectableText(QWidget* parent, const QString& text, Icon icon)
+{
+    runMessageBox(parent, text, icon, Buttons::Ok, [](QMessageBox& box) {
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
 }
 
 bool QtPlatform::openUrl(const QString& url)

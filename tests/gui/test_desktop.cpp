@@ -201,6 +201,25 @@ protected:
         return QTest::qWaitFor([&] { return pixels(window) == expected; }, 5000);
     }
 
+    // The managed windows from bottom to top, as the window manager stacks them.
+    QStringList stacking() const
+    {
+        const QString list = QString::fromLatin1(
+            run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+        QStringList windows;
+        static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+        for (const QRegularExpressionMatch& match : id.globalMatch(list))
+            windows.append(QString::number(match.captured().toULongLong(nullptr, 16)));
+        return windows;
+    }
+
+    // The window manager's states of the window, such as _NET_WM_STATE_ABOVE.
+    QString states(const QString& window) const
+    {
+        return QString::fromLatin1(
+            run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")}));
+    }
+
     // Fills in the main window of a fresh copy and asks for the reading; the
     // results window's id.
     QString readingWindow(const QString& main) const
@@ -245,4 +264,34 @@ TEST_F(Desktop, CtrlShiftTabGoesBackAPageAndWraps)
         ASSERT_TRUE(typeInto(results, {"ctrl+shift+Tab"}));
         EXPECT_TRUE(showsPixels(results, pages[expected])) << "expected page " << expected;
     }
+}
+
+TEST_F(Desktop, ASecondCopysRefusalShowsAboveTheRunningCopysExitWindow)
+{
+    QProcess& first = startCopy();
+    const QString main = newWindowTitled(kMainTitle);
+    ASSERT_FALSE(main.isEmpty());
+    // File, Exit: the exit window, which stays on top of other windows.
+    ASSERT_TRUE(typeInto(main, {"alt+f", "x"}));
+    const QString exitWindow = newWindowTitled(kMainTitle, {main});
+    ASSERT_FALSE(exitWindow.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states(exitWindow).contains("_NET_WM_STATE_ABOVE"); }, kWaitMs))
+        << states(exitWindow).toStdString();
+
+    QProcess& second = startCopy();
+    const QString box = newWindowTitled(QStringLiteral("Corvalen"));
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stacking().value(stacking().size() - 1) == box; }, 5000))
+        << "stacking " << stacking().join(QLatin1Char(' ')).toStdString() << ", box " << box.toStdString()
+        << ", exit window " << exitWindow.toStdString();
+    EXPECT_GT(stacking().indexOf(box), stacking().indexOf(exitWindow));
+    EXPECT_TRUE(states(box).contains("_NET_WM_STATE_ABOVE")) << states(box).toStdString();
+
+    // OK ends the second copy; the first runs on with its exit window.
+    ASSERT_TRUE(typeInto(box, {"Return"}));
+    ASSERT_TRUE(second.waitForFinished(kWaitMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(windowsTitled(kMainTitle), QStringList{exitWindow});
 }
