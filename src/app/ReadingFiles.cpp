@@ -20,6 +20,7 @@ const char* const kUnencodable =
     "The reading was not saved: a name contains a character that a reading file cannot hold.";
 const char* const kTooLong = "The reading was not saved: a name is too long for a reading file.";
 const char* const kCheckFile = "Please Check The File.";
+const char* const kReplace = "%1 already exists.\nDo you want to replace it?";
 
 void stop(platform::Platform& platform, QWidget* parent, const char* text)
 {
@@ -143,8 +144,17 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
     setup.nameFilters = {QStringLiteral("Rich Text Format (*.cwc)")};
     setup.defaultSuffix = QStringLiteral("cwc");
     setup.confirmOverwrite = true;
-    const QString path = platform.getSaveFileName(parent, setup);
-    if (path.isEmpty())
+    const QString chosen = platform.getSaveFileName(parent, setup);
+    if (chosen.isEmpty())
+        return;
+    // Opening takes only names ending in "cwc", so any other name gets ".cwc".
+    // The dialog asked about replacing the name it returned; a name changed
+    // since is asked about here.
+    const QString path = QString::fromStdString(ReadingFileFormat::savedPath(chosen.toStdString()));
+    if (path != chosen && QFileInfo::exists(path)
+        && platform.messageBox(parent, QString::fromUtf8(kReplace).arg(QFileInfo(path).fileName()),
+                               platform::Icon::Information, platform::Buttons::YesNo)
+            != platform::Answer::Yes)
         return;
 
     if (!writeFile(path, file.bytes))

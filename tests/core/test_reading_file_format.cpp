@@ -197,3 +197,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtensionCase{"/home/a/reading.txt", false}, ExtensionCase{"/home/a/readingcwc", true},
                     ExtensionCase{"cwc", true}, ExtensionCase{"wc", false}, ExtensionCase{"", false}),
     [](const testing::TestParamInfo<ExtensionCase>& info) { return caseName(info.param.path); });
+
+struct SavedPathCase {
+    const char* chosen;
+    const char* saved;
+};
+
+class SavedPath : public testing::TestWithParam<SavedPathCase> { };
+
+TEST_P(SavedPath, EndsInTheExtensionThatOpeningTakes)
+{
+    const std::string saved = ReadingFileFormat::savedPath(GetParam().chosen);
+    EXPECT_EQ(saved, GetParam().saved);
+    EXPECT_TRUE(ReadingFileFormat::hasReadingExtension(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingFileFormat, SavedPath,
+    testing::Values(SavedPathCase{"/home/a/reading.cwc", "/home/a/reading.cwc"},
+                    SavedPathCase{"/home/a/reading.txt", "/home/a/reading.txt.cwc"},
+                    SavedPathCase{"/home/a/reading.CWC", "/home/a/reading.CWC.cwc"},
+                    SavedPathCase{"/home/a/reading.Cwc", "/home/a/reading.Cwc.cwc"},
+                    SavedPathCase{"/home/a/reading", "/home/a/reading.cwc"},
+                    SavedPathCase{"/home/a/readingcwc", "/home/a/readingcwc.cwc"},
+                    SavedPathCase{"/home/a/reading.", "/home/a/reading..cwc"},
+                    SavedPathCase{"/home/a/.cwc", "/home/a/.cwc"}),
+    [](const testing::TestParamInfo<SavedPathCase>& info) { return caseName(info.param.chosen); });

@@ -224,6 +224,75 @@ TEST_F(ReadingFilesTest, TheReportWindowsSaveButtonSaves)
     EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
 }
 
+struct ChosenName {
+    const char* label;
+    const char* chosen;
+    const char* saved;
+};
+
+class ChosenNames : public ReadingFilesTest, public testing::WithParamInterface<ChosenName> { };
+
+// Opening takes only names ending in lower-case "cwc": whatever name is
+// chosen, the saved file opens again.
+TEST_P(ChosenNames, AreSavedUnderANameThatOpensAgain)
+{
+    setReading(kUser, kCoworker);
+    ASSERT_TRUE(save(path(GetParam().chosen)));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    expectFolderHolds(folder.path(), {GetParam().saved});
+    EXPECT_EQ(readAll(path(GetParam().saved)), fileOf(kUser, kCoworker));
+
+    open(path(GetParam().saved));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(app->reading().user, kUser);
+    EXPECT_EQ(app->reading().coworker, kCoworker);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, ChosenNames,
+                         testing::Values(ChosenName{"Cwc", "mine.cwc", "mine.cwc"},
+                                         ChosenName{"OtherExtension", "mine.txt", "mine.txt.cwc"},
+                                         ChosenName{"UpperCase", "mine.CWC", "mine.CWC.cwc"},
+                                         ChosenName{"NoExtension", "mine", "mine.cwc"},
+                                         ChosenName{"CwcWithoutADot", "minecwc", "minecwc.cwc"}),
+                         [](const testing::TestParamInfo<ChosenName>& info) { return std::string(info.param.label); });
+
+struct ReplaceAnswer {
+    const char* label;
+    platform::Answer answer;
+    bool replaced;
+};
+
+class ReplacingTheFinalName : public ReadingFilesTest, public testing::WithParamInterface<ReplaceAnswer> { };
+
+// The dialog asked about "mine.txt" only; the file written is "mine.txt.cwc".
+TEST_P(ReplacingTheFinalName, IsAskedAboutFirst)
+{
+    const QByteArray old = "previous reading\r\n";
+    writeAll(path("mine.txt.cwc"), old);
+    setReading(kUser, kCoworker);
+    platform.answers.push_back(GetParam().answer);
+    ASSERT_TRUE(save(path("mine.txt")));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.front().text, "mine.txt.cwc already exists.\nDo you want to replace it?");
+    EXPECT_EQ(platform.messages.front().buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(readAll(path("mine.txt.cwc")), GetParam().replaced ? fileOf(kUser, kCoworker) : old);
+    expectFolderHolds(folder.path(), {"mine.txt.cwc"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, ReplacingTheFinalName,
+                         testing::Values(ReplaceAnswer{"Yes", platform::Answer::Yes, true},
+                                         ReplaceAnswer{"No", platform::Answer::No, false}),
+                         [](const testing::TestParamInfo<ReplaceAnswer>& info) { return std::string(info.param.label); });
+
+TEST_F(ReadingFilesTest, ANameTheDialogConfirmedIsNotAskedAboutAgain)
+{
+    writeAll(path("mine.cwc"), "previous reading\r\n");
+    setReading(kUser, kCoworker);
+    ASSERT_TRUE(save(path("mine.cwc")));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(readAll(path("mine.cwc")), fileOf(kUser, kCoworker));
+}
+
 struct UnencodableCase {
     const char* label;
     const char* userName;

@@ -71,4 +71,13 @@ bool hasReadingExtension(std::string_view path)
     return path.size() >= 3 && path.substr(path.size() - 3) == "cwc";
 }
 
+std::string savedPath(std::string_view chosen)
+{
+    constexpr std::string_view extension = ".cwc";
+    std::string path(chosen);
+    if (!path.ends_with(extension))
+        path += extension;
+    return path;
+}
+
 } // namespace ReadingFileFormat

@@ -67,4 +67,8 @@ Fields parse(std::string_view bytes);
 // The case-sensitive test that the path ends in "cwc".
 bool hasReadingExtension(std::string_view path);
 
+// The path a save writes for the chosen one: that path when it ends in ".cwc",
+// else the path with ".cwc" added, so that every saved file opens again.
+std::string savedPath(std::string_view chosen);
+
 } // namespace ReadingFileFormat
