@@ -12,6 +12,10 @@ class QWidget;
 namespace platform {
 
 enum class Icon { Information, Stop };
+
+// Marks whatever the report box hands out to the clipboard; the report's own
+// text never goes with it.
+inline constexpr const char* kReportMimeType = "application/x-corvalen-report";
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
@@ -58,7 +62,9 @@ public:
     // print server refused the job.
     virtual bool printDocument(const QTextDocument& document) = 0;
 
-    // Empties the clipboard, but only while it holds what this program put there.
+    // Empties the clipboard and the selection, but only while they hold what
+    // the report box put there (marked kReportMimeType). Text the user copied,
+    // in this program or another, is the user's and stays.
     virtual void clearOwnClipboard() = 0;
 
     virtual SettingsStore& settings() = 0;

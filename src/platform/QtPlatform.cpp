@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -215,8 +216,18 @@ bool QtPlatform::printDocument(const QTextDocument& document)
 void QtPlatform::clearOwnClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard && clipboard->ownsClipboard())
-        clipboard->clear();
+    if (!clipboard)
+        return;
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        // Only data this program owns can carry the mark; asking another
+        // program's clipboard for its formats would wait on that program.
+        const bool owned = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+        if (!owned)
+            continue;
+        const QMimeData* data = clipboard->mimeData(mode);
+        if (data && data->hasFormat(QLatin1String(kReportMimeType)))
+            clipboard->clear(mode);
+    }
 }
 
 SettingsStore& QtPlatform::settings()

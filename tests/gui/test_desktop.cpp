@@ -295,3 +295,31 @@ TEST_F(Desktop, ASecondCopysRefusalShowsAboveTheRunningCopysExitWindow)
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(windowsTitled(kMainTitle), QStringList{exitWindow});
 }
+
+TEST_F(Desktop, TextTheUserCopiedSurvivesTheReport)
+{
+    startCopy();
+    const QString main = newWindowTitled(kMainTitle);
+    ASSERT_FALSE(main.isEmpty());
+    // Ctrl+C in a name box: the program itself holds the clipboard.
+    ASSERT_TRUE(typeInto(main, {"A", "n", "n", "ctrl+a", "ctrl+c", "End"}));
+    const QStringList readClipboard{QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xclip"), readClipboard) == "Ann"; }, 5000));
+    ASSERT_TRUE(typeInto(main, {"Tab", "M", "Tab", "2", "1", "Tab", "1", "9", "8", "0", "Tab", "B", "o", "b", "Tab", "A",
+                                "p", "Tab", "2", "0", "Tab", "2", "0", "0", "1", "Tab", "Return"}));
+    const QString results = newWindowTitled(kMainTitle, {main});
+    ASSERT_FALSE(results.isEmpty());
+
+    // The report is composed, the pointer goes over it, and it is closed.
+    ASSERT_TRUE(typeInto(results, {"alt+p"}));
+    const QString report = newWindowTitled(kMainTitle, {main, results});
+    ASSERT_FALSE(report.isEmpty());
+    ASSERT_TRUE(runs(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), report,
+                                                 QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("mousemove"),
+                                                 QStringLiteral("--window"), report, QStringLiteral("120"),
+                                                 QStringLiteral("220")}));
+    ASSERT_TRUE(typeInto(report, {"alt+F4"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !windowsTitled(kMainTitle).contains(report); }, kWaitMs));
+
+    EXPECT_EQ(run(QStringLiteral("xclip"), readClipboard), "Ann");
+}

@@ -4,9 +4,11 @@
 #include "core/publisher/PageUrl.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/ReportLinks.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
@@ -346,6 +348,23 @@ TEST_F(ReportWindowTest, NothingOfTheReportReachesTheClipboard)
     QTest::keyClick(report, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("copied elsewhere"));
     EXPECT_EQ(report->toPlainText().left(9), "Name: Ann");
+    clipboard->clear();
+}
+
+TEST_F(ReportWindowTest, ACopyFromCodeCarriesOnlyTheMarkThatEmptiesItAgain)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QTextEdit* report = box(open());
+    QTextCursor selection(report->document());
+    selection.setPosition(0);
+    selection.setPosition(9, QTextCursor::KeepAnchor);
+    report->setTextCursor(selection);
+    report->copy();
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(QLatin1String(platform::kReportMimeType)));
+    EXPECT_EQ(data->formats(), QStringList{QLatin1String(platform::kReportMimeType)});
+    EXPECT_TRUE(clipboard->text().isEmpty());
     clipboard->clear();
 }
 
