@@ -60,11 +60,12 @@ protected:
     // is ever taken for ours.
     void startServer()
     {
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }, kWaitMs));
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      QStringLiteral("-noreset")});
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }, kWaitMs));
         const QByteArray number = server.readLine().trimmed();
         ASSERT_TRUE(server.state() == QProcess::Running && !number.isEmpty())
             << "no X server could be started: " << server.readAllStandardError().toStdString();
@@ -80,7 +81,8 @@ protected:
         ASSERT_TRUE(windowManager.waitForStarted(kWaitMs));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                return run(QStringLiteral("xprop"),
+                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .contains("window id");
             },
             kWaitMs))
@@ -134,9 +136,10 @@ protected:
     // Window ids of the visible windows whose title is exactly the given one.
     QStringList windowsTitled(const QString& title) const
     {
-        return QString::fromLatin1(run(QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}))
+        return QString::fromLatin1(
+                   run(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
@@ -160,10 +163,10 @@ protected:
     // Focuses the window and types the keys into it, as a user would.
     bool typeInto(const QString& window, const QStringList& keys) const
     {
-        return runs(QStringLiteral("xdotool"), QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
-                                                           QStringLiteral("key"), QStringLiteral("--delay"),
-                                                           QStringLiteral("60")}
-                                                   + keys);
+        return runs(QStringLiteral("xdotool"),
+                    QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                                QStringLiteral("--delay"), QStringLiteral("60")}
+                        + keys);
     }
 
     bool focus(const QString& window) const
@@ -224,8 +227,8 @@ protected:
     // results window's id.
     QString readingWindow(const QString& main) const
     {
-        if (!typeInto(main, {"A", "n", "n", "Tab", "M", "Tab", "2", "1", "Tab", "1", "9", "8", "0", "Tab", "B", "o", "b",
-                             "Tab", "A", "p", "Tab", "2", "0", "Tab", "2", "0", "0", "1", "Tab", "Return"}))
+        if (!typeInto(main, {"A", "n", "n",   "Tab", "M", "Tab", "2", "1", "Tab", "1", "9", "8", "0", "Tab", "B",
+                             "o", "b", "Tab", "A",   "p", "Tab", "2", "0", "Tab", "2", "0", "0", "1", "Tab", "Return"}))
             return {};
         return newWindowTitled(kMainTitle, {main});
     }
@@ -305,8 +308,8 @@ TEST_F(Desktop, TextTheUserCopiedSurvivesTheReport)
     ASSERT_TRUE(typeInto(main, {"A", "n", "n", "ctrl+a", "ctrl+c", "End"}));
     const QStringList readClipboard{QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")};
     ASSERT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xclip"), readClipboard) == "Ann"; }, 5000));
-    ASSERT_TRUE(typeInto(main, {"Tab", "M", "Tab", "2", "1", "Tab", "1", "9", "8", "0", "Tab", "B", "o", "b", "Tab", "A",
-                                "p", "Tab", "2", "0", "Tab", "2", "0", "0", "1", "Tab", "Return"}));
+    ASSERT_TRUE(typeInto(main, {"Tab", "M", "Tab", "2",   "1", "Tab", "1",   "9", "8", "0", "Tab", "B",   "o",     "b",
+                                "Tab", "A", "p",   "Tab", "2", "0",   "Tab", "2", "0", "0", "1",   "Tab", "Return"}));
     const QString results = newWindowTitled(kMainTitle, {main});
     ASSERT_FALSE(results.isEmpty());
 
@@ -314,10 +317,10 @@ TEST_F(Desktop, TextTheUserCopiedSurvivesTheReport)
     ASSERT_TRUE(typeInto(results, {"alt+p"}));
     const QString report = newWindowTitled(kMainTitle, {main, results});
     ASSERT_FALSE(report.isEmpty());
-    ASSERT_TRUE(runs(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), report,
-                                                 QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("mousemove"),
-                                                 QStringLiteral("--window"), report, QStringLiteral("120"),
-                                                 QStringLiteral("220")}));
+    ASSERT_TRUE(runs(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QStringLiteral("--window"), report, QStringLiteral("100"),
+                      QStringLiteral("200"), QStringLiteral("mousemove"), QStringLiteral("--window"), report,
+                      QStringLiteral("120"), QStringLiteral("220")}));
     ASSERT_TRUE(typeInto(report, {"alt+F4"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !windowsTitled(kMainTitle).contains(report); }, kWaitMs));
 

@@ -43,7 +43,8 @@ TEST_P(PlatformBoxes, ComeUpAsSetUp)
         for (QAbstractButton* button : box->buttons())
             shown.buttons.append(button->text());
         shown.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        shown.selectable = box->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        shown.selectable =
+            box->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->buttons().front()->click();
     });
     GetParam().show(qtPlatform);
@@ -58,22 +59,23 @@ TEST_P(PlatformBoxes, ComeUpAsSetUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PlatformBoxes,
-    testing::Values(
-        BoxCase{"Plain",
-                [](platform::QtPlatform& p) {
-                    p.messageBox(nullptr, QStringLiteral("Saved."), platform::Icon::Information, platform::Buttons::Ok);
-                },
-                {"Corvalen", "Saved.", QMessageBox::Information, {"OK"}, false, false}},
-        BoxCase{"Refusal",
-                [](platform::QtPlatform& p) {
-                    p.messageBoxOnTop(QStringLiteral("Application is already running"), platform::Icon::Information,
-                                      platform::Buttons::Ok);
-                },
-                {"Corvalen", "Application is already running", QMessageBox::Information, {"OK"}, true, false}},
-        BoxCase{"SelectableText",
-                [](platform::QtPlatform& p) {
-                    p.messageBoxWithSelectableText(nullptr, QStringLiteral("https://www.example.org/"),
-                                                   platform::Icon::Stop);
-                },
-                {"Corvalen", "https://www.example.org/", QMessageBox::Critical, {"OK"}, false, true}}),
+    testing::Values(BoxCase{"Plain",
+                            [](platform::QtPlatform& p) {
+                                p.messageBox(nullptr, QStringLiteral("Saved."), platform::Icon::Information,
+                                             platform::Buttons::Ok);
+                            },
+                            {"Corvalen", "Saved.", QMessageBox::Information, {"OK"}, false, false}},
+                    BoxCase{
+                        "Refusal",
+                        [](platform::QtPlatform& p) {
+                            p.messageBoxOnTop(QStringLiteral("Application is already running"),
+                                              platform::Icon::Information, platform::Buttons::Ok);
+                        },
+                        {"Corvalen", "Application is already running", QMessageBox::Information, {"OK"}, true, false}},
+                    BoxCase{"SelectableText",
+                            [](platform::QtPlatform& p) {
+                                p.messageBoxWithSelectableText(nullptr, QStringLiteral("https://www.example.org/"),
+                                                               platform::Icon::Stop);
+                            },
+                            {"Corvalen", "https://www.example.org/", QMessageBox::Critical, {"OK"}, false, true}}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.label); });
