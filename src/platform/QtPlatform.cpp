@@ -165,6 +165,8 @@ Answer QtPlatform::messageBoxOnTop(const QString& text, Icon icon, Buttons butto
 void QtPlatform::messageBoxWithSelectableText(QWidget* parent, const QString& text, Icon icon)
 {
     runMessageBox(parent, text, icon, Buttons::Ok, [](QMessageBox& box) {
+        // The text is data, an address say: shown as it is, never as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     });
 }

@@ -53,6 +53,9 @@ enum class EncodeError {
 struct EncodedFile {
     EncodeError error = EncodeError::None;
     std::string bytes; // empty unless error is None
+    // With Unencodable: the first such field and its first such character.
+    Line field = UserName;
+    char32_t character = 0;
 };
 
 // Control characters are left out of the fields; any other character that
