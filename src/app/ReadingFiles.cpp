@@ -37,7 +37,7 @@ void stop(platform::Platform& platform, QWidget* parent, const char* text)
 // control) is given by its code alone.
 QString unencodableMessage(const ReadingFileFormat::EncodedFile& file)
 {
-    const QString text = QString::fromUtf8(kUnencodable);
+    QString text = QString::fromUtf8(kUnencodable);
     QString whose;
     if (file.field == ReadingFileFormat::UserName)
         whose = QStringLiteral("Your name");
