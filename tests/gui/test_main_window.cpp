@@ -276,6 +276,28 @@ TEST_P(MainWindowPages, OpensExactlyItsPageOnce)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_P(MainWindowPages, WithNoBrowserSayWhereThePageIs)
+{
+    platform.urlOpens = false;
+    const MainWindow& window = *app->showMainWindow();
+    const PageCase& c = GetParam();
+    if (auto* label = window.findChild<LinkLabel*>(QLatin1String(c.control)))
+        QTest::mouseClick(label, Qt::LeftButton);
+    else if (auto* action = window.findChild<QAction*>(QLatin1String(c.control)))
+        action->trigger();
+    else
+        FAIL() << "no control " << c.control;
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const RecordingPlatform::Message& message = platform.messages.front();
+    EXPECT_EQ(message.text,
+              "No web browser could be started to show the page. Its address, to copy into a browser:\n\n"
+                  + Url(c.key));
+    EXPECT_EQ(message.icon, platform::Icon::Stop);
+    EXPECT_EQ(message.buttons, platform::Buttons::Ok);
+    EXPECT_TRUE(message.selectable);
+    EXPECT_TRUE(window.isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, MainWindowPages,
                          testing::Values(PageCase{"Label14", Publisher::PageKey::Home},
                                          PageCase{"lblCobrand", Publisher::PageKey::CoBrand},

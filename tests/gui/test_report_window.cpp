@@ -5,6 +5,7 @@
 #include "gui/widgets/Look.h"
 #include "gui/widgets/ReportLinks.h"
 #include "gui/windows/ReportWindowLayout.h"
+#include "platform/Platform.h"
 #include "support/PlacementCheck.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -341,6 +343,23 @@ TEST_F(ReportWindowTest, NothingOfTheReportReachesTheClipboard)
     QTest::keyClick(report, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("copied elsewhere"));
     EXPECT_EQ(report->toPlainText().left(9), "Name: Ann");
+    clipboard->clear();
+}
+
+TEST_F(ReportWindowTest, ACopyFromCodeCarriesOnlyTheMarkThatEmptiesItAgain)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QTextEdit* report = box(open());
+    QTextCursor selection(report->document());
+    selection.setPosition(0);
+    selection.setPosition(9, QTextCursor::KeepAnchor);
+    report->setTextCursor(selection);
+    report->copy();
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(QLatin1String(platform::kReportMimeType)));
+    EXPECT_EQ(data->formats(), QStringList{QLatin1String(platform::kReportMimeType)});
+    EXPECT_TRUE(clipboard->text().isEmpty());
     clipboard->clear();
 }
 

@@ -396,6 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TabKey{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, {1, 2, 0}},
                     TabKey{"CtrlPageDown", Qt::Key_PageDown, Qt::ControlModifier, {1, 2, 0}},
                     TabKey{"CtrlShiftTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, {2, 1, 0}},
+                    TabKey{"CtrlShiftTabUnshifted", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, {2, 1, 0}},
                     TabKey{"CtrlPageUp", Qt::Key_PageUp, Qt::ControlModifier, {2, 1, 0}}),
     [](const testing::TestParamInfo<TabKey>& info) { return std::string(info.param.label); });
 

@@ -84,8 +84,9 @@ ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportCon
 
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
     connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveRequested);
-    // Nothing of the report is to leave the program: whatever this program put
-    // on the clipboard goes as soon as the box changes or the mouse is over it.
+    // Nothing of the report is to leave the program: whatever the box put on
+    // the clipboard goes as soon as the box changes or the mouse is over it.
+    // What the user copied elsewhere stays.
     connect(m_report, &QTextEdit::textChanged, this, [&platform] { platform.clearOwnClipboard(); });
     connect(box, &ReportTextBox::pointerActivity, this, [&platform] { platform.clearOwnClipboard(); });
 

@@ -120,9 +120,13 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     // Ctrl+Tab and Ctrl+PgDn reach every page from anywhere in the window,
-    // not only from the tab strip.
+    // not only from the tab strip. X11 delivers Ctrl+Shift+Tab as Backtab
+    // with Shift, yet the shortcut map matches that press only as
+    // Ctrl+Shift+Tab; both spellings are kept.
     addTabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
-    addTabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+    addTabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+               -1);
 
     setTabOrder(m_tabs, printButton);
     setTabOrder(printButton, exitButton);
