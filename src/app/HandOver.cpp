@@ -9,7 +9,9 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <memory>
 #include <string_view>
+#include <utility>
 
 
 namespace {
@@ -59,23 +61,24 @@ void HandOverServer::acceptConnections()
             continue;
         }
         ++m_connections;
-        auto* received = new QByteArray;
+        // What one connection has sent so far; it goes with the socket.
+        auto received = std::make_shared<QByteArray>();
         auto* deadline = new QTimer(socket);
         deadline->setSingleShot(true);
-        const auto drop = [this, socket, received] {
-            // Once per connection: a dropped socket may still report its end.
-            if (socket->property("dropped").toBool())
+        // Once per connection: the socket may still report its end after it
+        // was dropped.
+        auto dropped = std::make_shared<bool>(false);
+        const auto drop = [this, socket, dropped] {
+            if (std::exchange(*dropped, true))
                 return;
-            socket->setProperty("dropped", true);
             --m_connections;
-            delete received;
             socket->abort();
             socket->deleteLater();
         };
         connect(deadline, &QTimer::timeout, socket, drop);
         connect(socket, &QLocalSocket::disconnected, socket, drop);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received, drop] {
-            if (socket->property("dropped").toBool())
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received, dropped, drop] {
+            if (*dropped)
                 return;
             // Never more than a message can be: the rest stays unread.
             const qint64 room = static_cast<qint64>(HandOverMessage::kMaxMessageBytes) + 1 - received->size();
