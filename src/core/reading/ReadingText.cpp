@@ -3,7 +3,6 @@
 #include "core/reading/ReadingTables.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -48,11 +47,11 @@ std::optional<std::string> unprintable(std::string_view line)
         const auto c = static_cast<unsigned char>(line[i]);
         if (c >= 32 && c <= 126)
             continue;
-        char code[8];
-        std::snprintf(code, sizeof code, "0x%02X", unsigned(c));
+        constexpr std::string_view hexDigits = "0123456789ABCDEF";
+        const std::string code = std::string("0x") + hexDigits[c >> 4] + hexDigits[c & 0xF];
         const std::string what = c == '\t' ? std::string("a tab")
-            : c >= 128                     ? "non-ASCII byte " + std::string(code)
-                                           : "control character " + std::string(code);
+            : c >= 128                     ? "non-ASCII byte " + code
+                                           : "control character " + code;
         return what + " at column " + std::to_string(i + 1) + "; the text must be printable ASCII"
             + (c >= 128 ? " (straight quotes, \"...\" for an ellipsis, \"-\" for a dash)" : "");
     }
