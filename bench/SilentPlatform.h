@@ -31,7 +31,7 @@ public:
     platform::Answer messageBox(QWidget*, const QString&, platform::Icon, platform::Buttons buttons) override
     {
         ++m_messages;
-        return buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Ok;
+        return buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::No;
     }
     bool openUrl(const QString&) override { return true; }
     QString getSaveFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }

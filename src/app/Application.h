@@ -13,6 +13,7 @@ class ExitWindow;
 class MainWindow;
 class QWidget;
 class ResultsWindow;
+class TeamWindow;
 
 namespace platform {
 class Platform;
@@ -48,6 +49,8 @@ public:
     ResultsWindow* resultsWindow() const { return m_results.get(); }
     // The exit window while it is open.
     ExitWindow* exitWindow() const;
+    // The team window, built at its first showing and kept; null before.
+    TeamWindow* teamWindow() const { return m_team.get(); }
 
 public slots:
     // Closes every open window once, in opening order, then ends the event
@@ -58,6 +61,10 @@ public slots:
     // The main window as freshly loaded, shown. Built once; later hand-overs
     // show the same window again, set back to its first state.
     MainWindow* showMainWindow();
+    // The team window with the team of a .cwt file, in place of the window
+    // shown now. A damaged file is reported and the team window keeps what it
+    // showed.
+    void openTeamFile(const QString& path);
 
 private:
     void drawBanner();
@@ -70,11 +77,27 @@ private:
     // Every window registers here so quit() can close it.
     void track(QWidget* window);
 
+    // Team reading.
+    TeamWindow* teamWindowInstance();
+    // The team window in place of the main window, with an empty team.
+    void showTeamWindow(MainWindow* from);
+    void showTeamPair(TeamWindow* from, const PersonDetails& you, const PersonDetails& coworker);
+    void closeTeamWindow(TeamWindow* window);
+    // False when the user keeps unsaved changes: Cancel, or Yes and then
+    // the save did not happen.
+    bool mayDropTeamChanges(TeamWindow* window);
+    bool saveTeam(TeamWindow* window);
+    void openTeam(TeamWindow* window);
+    void importPeople(TeamWindow* window);
+
     platform::Platform& m_platform;
     Reading m_reading;
     // Kept between hand-overs: hidden, never deleted on close.
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<ResultsWindow> m_results;
+    std::unique_ptr<TeamWindow> m_team;
+    // "&Back" in the results window returns to the team window.
+    bool m_backToTeam = false;
     // Deletes itself when closed.
     QPointer<ExitWindow> m_exit;
     QList<QPointer<QWidget>> m_windows;

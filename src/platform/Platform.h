@@ -12,8 +12,8 @@ class QWidget;
 namespace platform {
 
 enum class Icon { Information, Stop };
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
 
 // How a common file dialog is set up.
 struct FileDialogSetup {
