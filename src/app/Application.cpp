@@ -243,7 +243,10 @@ void Application::showTeamWindow(MainWindow* from)
 void Application::openTeamFile(const QString& path)
 {
     TeamWindow* team = teamWindowInstance();
-    if (!team->isVisible()) {
+    if (team->isVisible()) {
+        team->raise();
+        team->activateWindow();
+    } else {
         team->startAfresh();
         team->show();
         if (m_main)
@@ -252,8 +255,6 @@ void Application::openTeamFile(const QString& path)
             m_results->closeForHandOver();
         m_backToTeam = false;
     }
-    team->raise();
-    team->activateWindow();
     if (!mayDropTeamChanges(team))
         return;
     if (const std::optional<Team> opened = TeamFiles::readTeam(m_platform, path, team))
