@@ -36,10 +36,12 @@ public:
     bool openUrl(const QString&) override { return true; }
     QString getSaveFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }
     QString getOpenFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }
-    bool printDocument(const QTextDocument&) override { return false; }
+    bool printDocument(const QTextDocument&, platform::PageOrientation) override { return false; }
+    bool writePdf(const QTextDocument&, const QString&, const platform::DocumentSetup&) override { return false; }
     void clearOwnClipboard() override { }
     platform::SettingsStore& settings() override { return m_settings; }
     bool tryLockInstance() override { return true; }
+    QString handOverAddress() override { return {}; }
     void seedRandomFromClock() override { }
     float nextRandom() override { return 0.5f; }
     QDate today() override { return QDate(2026, 12, 13); }

@@ -24,6 +24,31 @@ configure_file(${PROJECT_SOURCE_DIR}/data/${CORVALEN_APP_ID}.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/data/${CORVALEN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The reading file type, so that file managers name .cwc files and open them
+# with Corvalen.
+install(FILES ${PROJECT_SOURCE_DIR}/data/${CORVALEN_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${CORVALEN_APP_ID}.xml)
+
+# The manual page and the package's changelog, compressed as Debian wants
+# them: best compression, no time stamp, so the bytes never change.
+find_program(GZIP gzip REQUIRED)
+set(corvalen_gzipped)
+foreach(doc IN ITEMS corvalen.1 changelog)
+  set(gz ${PROJECT_BINARY_DIR}/data/${doc}.gz)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/data
+    COMMAND sh -c "\"$1\" -9 -n -c \"$2\" > \"$3\"" sh ${GZIP} ${PROJECT_SOURCE_DIR}/data/${doc} ${gz}
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/${doc}
+    VERBATIM)
+  list(APPEND corvalen_gzipped ${gz})
+endforeach()
+add_custom_target(corvalen_docs ALL DEPENDS ${corvalen_gzipped})
+install(FILES ${PROJECT_BINARY_DIR}/data/corvalen.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/data/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvalen)
+
 # The icon: the vector source for any size, and the fixed sizes rendered from
 # it at build time for menus and docks that want pixels.
 set(corvalen_icon_svg ${PROJECT_SOURCE_DIR}/src/gui/resources/icon.svg)

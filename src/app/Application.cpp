@@ -1,13 +1,17 @@
 #include "app/Application.h"
 
+#include "app/HandOver.h"
 #include "app/ReadingFiles.h"
 #include "app/TeamFiles.h"
 #include "app/UpdateCheck.h"
 #include "core/ProgramInfo.h"
+#include "core/documents/ReportPdfNames.h"
 #include "core/publisher/BannerDraw.h"
 #include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingPresenter.h"
 #include "core/report/ReportDocument.h"
+#include "gui/widgets/ReportLinks.h"
+#include "gui/widgets/ReportText.h"
 #include "gui/windows/AboutWindow.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/MainWindow.h"
@@ -17,9 +21,14 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -57,20 +66,96 @@ ExitWindow* Application::exitWindow() const
     return m_exit;
 }
 
-bool Application::start()
+bool Application::start(const QString& readingFile)
 {
     if (!m_platform.tryLockInstance()) {
-        // The running copy is left alone: nothing is sent to it.
+        // A file goes to the running copy, which opens it; without one, or
+        // when that copy does not take it, the user is told as always.
+        if (!readingFile.isEmpty()
+            && handOver(m_platform.handOverAddress(), QFileInfo(readingFile).absoluteFilePath())) {
+            quit();
+            return false;
+        }
         m_platform.messageBox(nullptr, QStringLiteral("Application is already running"), platform::Icon::Information,
                               platform::Buttons::Ok);
         quit();
         return false;
     }
+    runStep("listening for files from later copies", [this] { listenForHandOvers(); });
     runStep("seeding the random source", [this] { m_platform.seedRandomFromClock(); });
     runStep("update reminder", [this] { UpdateCheck::remindOfUpdate(m_platform); });
     runStep("main window", [this] { showMainWindow(); });
     runStep("banner draw", [this] { drawBanner(); });
+    if (!readingFile.isEmpty() && !m_quit)
+        runStep("opening the given reading", [this, &readingFile] { openReadingFile(readingFile); });
     return !m_quit;
+}
+
+void Application::listenForHandOvers()
+{
+    const QString address = m_platform.handOverAddress();
+    if (address.isEmpty())
+        return;
+    m_handOver = std::make_unique<HandOverServer>([this](const QString& path) { openReadingFile(path); });
+    if (!m_handOver->listen(address))
+        m_handOver.reset();
+}
+
+void Application::openReadingFile(const QString& path)
+{
+    if (m_quitting)
+        return;
+    // A modal window holds the user's attention (a message, the report, a
+    // file dialog): the reading waits until it closes, and the modal window
+    // comes to the front so the user sees why nothing changed yet.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        m_pendingFile = path;
+        if (!m_pendingCheck) {
+            m_pendingCheck = new QTimer(this);
+            m_pendingCheck->setInterval(200);
+            connect(m_pendingCheck, &QTimer::timeout, this, &Application::openPendingFile);
+        }
+        m_pendingCheck->start();
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    qCInfo(lcFiles) << "opening the reading" << path;
+    // The user asked for a reading from outside: that brings the program back
+    // from its exit window.
+    if (m_exit)
+        m_exit->withdraw();
+
+    ResultsWindow* results = m_results && m_results->isVisible() ? m_results.get() : nullptr;
+    QWidget* shown = results ? static_cast<QWidget*>(results) : m_main.get();
+    const std::optional<ReadingFileFormat::Fields> fields = ReadingFiles::openReadingFile(
+        m_platform, QFileInfo(path).absoluteFilePath(), shown && shown->isVisible() ? shown : nullptr);
+    // The reading goes through the main window, whose checks it must pass.
+    MainWindow* main = m_main && m_main->isVisible() ? m_main.get() : nullptr;
+    if (!main && (fields || !results)) {
+        main = showMainWindow();
+        if (results)
+            results->closeForHandOver();
+    }
+    if (fields) {
+        const ReadingFileFormat::People people = ReadingFileFormat::peopleOf(*fields);
+        main->loadDetails(people.user, people.coworker);
+        main->showCompatibility();
+    }
+    QWidget* front = m_results && m_results->isVisible() ? static_cast<QWidget*>(m_results.get()) : m_main.get();
+    if (front) {
+        front->raise();
+        front->activateWindow();
+    }
+}
+
+void Application::openPendingFile()
+{
+    if (QApplication::activeModalWidget() || m_pendingFile.isEmpty())
+        return;
+    m_pendingCheck->stop();
+    const QString path = std::exchange(m_pendingFile, QString());
+    openReadingFile(path);
 }
 
 void Application::drawBanner()
@@ -129,6 +214,7 @@ MainWindow* Application::showMainWindow()
                 showCompatibility(window, user, coworker);
             });
     connect(window, &MainWindow::openSavedReadingRequested, this, [this, window] { openSavedReading(window); });
+    connect(window, &MainWindow::readingFileDropped, this, &Application::openReadingFile);
     connect(window, &MainWindow::aboutRequested, this, [this, window] { showAbout(window); });
     connect(window, &MainWindow::teamReadingRequested, this, [this, window] { showTeamWindow(window); });
     connect(window, &MainWindow::exitRequested, this, &Application::showExitWindow);
@@ -143,6 +229,8 @@ ResultsWindow* Application::resultsWindowInstance()
         m_results = std::make_unique<ResultsWindow>(m_platform);
         ResultsWindow* window = m_results.get();
         connect(window, &ResultsWindow::printRequested, this, [this, window] { showReport(window); });
+        connect(window, &ResultsWindow::pdfRequested, this, [this, window] { saveShownReportAsPdf(window); });
+        connect(window, &ResultsWindow::readingFileDropped, this, &Application::openReadingFile);
         connect(window, &ResultsWindow::backRequested, this, [this, window] { goBack(window); });
         connect(window, &ResultsWindow::aboutRequested, this, [this, window] { showAbout(window); });
         connect(window, &ResultsWindow::exitRequested, this, &Application::showExitWindow);
@@ -191,7 +279,52 @@ void Application::showReport(ResultsWindow* over)
     ReportWindow report(m_platform, content, over);
     connect(&report, &ReportWindow::saveRequested, this,
             [this, &report] { ReadingFiles::saveReading(m_platform, m_reading, &report); });
+    connect(&report, &ReportWindow::pdfRequested, this,
+            [this, &report] { saveReportAsPdf(&report, report.document()); });
     report.exec();
+}
+
+void Application::saveShownReportAsPdf(ResultsWindow* over)
+{
+    // The report the report window would show and print, without showing it.
+    const Report::ReportContent content{{m_reading.user, m_reading.coworker}, over->shownProfiles()};
+    QTextDocument report;
+    ReportText::compose(report, content);
+    ReportLinks::linkAddresses(report);
+    saveReportAsPdf(over, report);
+}
+
+void Application::saveReportAsPdf(QWidget* over, const QTextDocument& report)
+{
+    const std::string user = QString::fromStdString(m_reading.user.name).simplified().toStdString();
+    const std::string coworker = QString::fromStdString(m_reading.coworker.name).simplified().toStdString();
+    platform::FileDialogSetup setup;
+    setup.title = QStringLiteral("Save Report as PDF");
+    setup.nameFilters = {QStringLiteral("PDF (*.pdf)")};
+    setup.defaultSuffix = QStringLiteral("pdf");
+    setup.suggestedName = QString::fromStdString(ReportPdfNames::suggestedFileName(user, coworker));
+    setup.confirmOverwrite = true;
+    QString path = m_platform.getSaveFileName(over, setup);
+    if (path.isEmpty())
+        return;
+    // Whatever the dialog let through, the file is a .pdf; a name that gains
+    // the suffix here is asked about here.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path)
+            && m_platform.messageBox(over,
+                                     QFileInfo(path).fileName()
+                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                     platform::Icon::Information, platform::Buttons::YesNo)
+                != platform::Answer::Yes)
+            return;
+    }
+    platform::DocumentSetup document;
+    document.title = QString::fromStdString(ReportPdfNames::documentTitle(user, coworker));
+    document.author = QString::fromUtf8(ProgramInfo::kTitle);
+    if (!m_platform.writePdf(report, path, document))
+        m_platform.messageBox(over, QStringLiteral("The report could not be saved as a PDF file."),
+                              platform::Icon::Stop, platform::Buttons::Ok);
 }
 
 void Application::showAbout(QWidget* over)

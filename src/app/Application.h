@@ -10,7 +10,10 @@
 #include <memory>
 
 class ExitWindow;
+class HandOverServer;
 class MainWindow;
+class QTextDocument;
+class QTimer;
 class QWidget;
 class ResultsWindow;
 class TeamWindow;
@@ -30,9 +33,10 @@ public:
     ~Application() override;
 
     // Refuses a second copy, seeds the random source, runs the update reminder,
-    // shows the main window and draws its banner. Returns false when the
-    // program has already ended (another copy was running).
-    bool start();
+    // shows the main window and draws its banner, then opens the reading file
+    // when one is given. Returns false when the program has already ended
+    // (another copy was running; a given file was handed over to it).
+    bool start(const QString& readingFile = QString());
 
     bool hasQuit() const { return m_quit; }
     bool isQuitting() const { return m_quitting; }
@@ -61,6 +65,11 @@ public slots:
     // The main window as freshly loaded, shown. Built once; later hand-overs
     // show the same window again, set back to its first state.
     MainWindow* showMainWindow();
+    // Opens a saved reading given by path, as "Open Previously Saved Reading"
+    // does after its dialog, from whatever window is shown, and brings the
+    // program to the front. While a modal window is open the file waits for
+    // it to close; the exit window gives way to it.
+    void openReadingFile(const QString& path);
     // The team window with the team of a .cwt file, in place of the window
     // shown now. A damaged file is reported and the team window keeps what it
     // showed.
@@ -73,6 +82,10 @@ private:
     void goBack(ResultsWindow* from);
     void showReport(ResultsWindow* over);
     void showAbout(QWidget* over);
+    void saveReportAsPdf(QWidget* over, const QTextDocument& report);
+    void saveShownReportAsPdf(ResultsWindow* over);
+    void listenForHandOvers();
+    void openPendingFile();
     ResultsWindow* resultsWindowInstance();
     // Every window registers here so quit() can close it.
     void track(QWidget* window);
@@ -101,6 +114,11 @@ private:
     // Deletes itself when closed.
     QPointer<ExitWindow> m_exit;
     QList<QPointer<QWidget>> m_windows;
+    // Files later copies hand over; null when another copy is running.
+    std::unique_ptr<HandOverServer> m_handOver;
+    // A file that came while a modal window was open.
+    QString m_pendingFile;
+    QTimer* m_pendingCheck = nullptr;
     std::int16_t m_bannerDraw = 0;
     bool m_quitting = false;
     bool m_quit = false;

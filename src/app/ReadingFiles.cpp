@@ -161,6 +161,12 @@ std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platfor
     const QString path = platform.getOpenFileName(parent, setup);
     if (path.isEmpty())
         return std::nullopt;
+    return openReadingFile(platform, path, parent);
+}
+
+std::optional<ReadingFileFormat::Fields> openReadingFile(platform::Platform& platform, const QString& path,
+                                                         QWidget* parent)
+{
     if (!ReadingFileFormat::hasReadingExtension(path.toStdString())) {
         stop(platform, parent, kCheckFile);
         return std::nullopt;

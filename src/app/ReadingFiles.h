@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -24,5 +25,10 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
 // cancels, or picks a file without the extension or anything but a regular
 // file (after saying so); an unreadable file gives eight empty fields.
 std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platform, QWidget* parent);
+
+// The same for a path the user gave otherwise: on the command line, from the
+// file manager, by dropping it on a window.
+std::optional<ReadingFileFormat::Fields> openReadingFile(platform::Platform& platform, const QString& path,
+                                                         QWidget* parent);
 
 } // namespace ReadingFiles

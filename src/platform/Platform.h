@@ -20,6 +20,7 @@ struct FileDialogSetup {
     QString title;
     QStringList nameFilters; // Qt filter strings, e.g. "Corvalen (*.cwc)"
     QString defaultSuffix; // appended when the user types a name without one
+    QString suggestedName; // the file name the dialog starts with
     bool confirmOverwrite = false;
     bool fileMustExist = false;
 };
@@ -32,6 +33,15 @@ public:
     virtual QString value(const QString& section, const QString& key) = 0;
     // Returns false when the store could not be written.
     virtual bool setValue(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+enum class PageOrientation { Portrait, Landscape };
+
+// What a written document says of itself, and how its pages lie.
+struct DocumentSetup {
+    QString title;
+    QString author;
+    PageOrientation orientation = PageOrientation::Portrait;
 };
 
 class Platform {
@@ -51,7 +61,12 @@ public:
     // Prints the whole document on the default printer without asking;
     // false when nothing was printed: no default printer, or the printer or
     // print server refused the job.
-    virtual bool printDocument(const QTextDocument& document) = 0;
+    virtual bool printDocument(const QTextDocument& document,
+                               PageOrientation orientation = PageOrientation::Portrait) = 0;
+
+    // Writes the document as a PDF file, text as text and links as links;
+    // a failed write leaves any earlier file as it was and returns false.
+    virtual bool writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup) = 0;
 
     // Empties the clipboard, but only while it holds what this program put there.
     virtual void clearOwnClipboard() = 0;
@@ -60,6 +75,10 @@ public:
 
     // Takes the per-user instance lock; false when another copy holds it.
     virtual bool tryLockInstance() = 0;
+
+    // Where the copy that holds the lock listens for files that later copies
+    // hand over: a local socket in this user's own runtime folder.
+    virtual QString handOverAddress() = 0;
 
     // The program's pseudo-random generator: seed from the clock, then draw
     // single-precision numbers 0 <= r < 1.

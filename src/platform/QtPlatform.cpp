@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/PdfFile.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -46,6 +48,8 @@ QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog
     dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!setup.suggestedName.isEmpty())
+        dialog.selectFile(setup.suggestedName);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -176,7 +180,7 @@ QString QtPlatform::getOpenFileName(QWidget* parent, const FileDialogSetup& setu
     return runFileDialog(parent, setup, QFileDialog::AcceptOpen);
 }
 
-bool QtPlatform::printDocument(const QTextDocument& document)
+bool QtPlatform::printDocument(const QTextDocument& document, PageOrientation orientation)
 {
     // Without a reachable print server Qt still calls a QPrinter valid and then
     // prints nothing; the default printer's info tells the truth.
@@ -193,12 +197,19 @@ bool QtPlatform::printDocument(const QTextDocument& document)
     const QString file = spool.filePath(QStringLiteral("report"));
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(m_title);
+    printer.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
     printer.setOutputFileName(file);
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted
         || QFileInfo(file).size() == 0)
         return false;
     return submitToCups(info.printerName(), file, m_title, printer.pageLayout().pageSize().key());
+}
+
+bool QtPlatform::writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup)
+{
+    return writePdfFile(document, path, setup);
 }
 
 void QtPlatform::clearOwnClipboard()
@@ -213,12 +224,22 @@ SettingsStore& QtPlatform::settings()
     return m_settings;
 }
 
-QString QtPlatform::instanceLockPath() const
+QString QtPlatform::runtimeFolder() const
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return folder + QLatin1Char('/') + applicationName(m_title) + QStringLiteral(".lock");
+    return folder;
+}
+
+QString QtPlatform::instanceLockPath() const
+{
+    return runtimeFolder() + QLatin1Char('/') + applicationName(m_title) + QStringLiteral(".lock");
+}
+
+QString QtPlatform::handOverAddress()
+{
+    return runtimeFolder() + QLatin1Char('/') + applicationName(m_title) + QStringLiteral(".socket");
 }
 
 bool QtPlatform::tryLockInstance()

@@ -35,16 +35,20 @@ public:
     bool openUrl(const QString& url) override;
     QString getSaveFileName(QWidget* parent, const FileDialogSetup& setup) override;
     QString getOpenFileName(QWidget* parent, const FileDialogSetup& setup) override;
-    bool printDocument(const QTextDocument& document) override;
+    bool printDocument(const QTextDocument& document,
+                       PageOrientation orientation = PageOrientation::Portrait) override;
+    bool writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup) override;
     void clearOwnClipboard() override;
     SettingsStore& settings() override;
     bool tryLockInstance() override;
+    QString handOverAddress() override;
     void seedRandomFromClock() override;
     float nextRandom() override;
     QDate today() override;
 
     // Where the instance lock lives: the per-user runtime folder.
     QString instanceLockPath() const;
+    QString runtimeFolder() const;
 
 private:
     QString m_title;

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -19,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,29 @@ protected:
         return *window;
     }
 
+    struct Window {
+        const char* name;
+        QAccessible::Role role;
+        std::function<QWidget&()> open;
+    };
+
+    std::vector<Window> everyWindow()
+    {
+        return {
+            {"main", QAccessible::Window, [this]() -> QWidget& { return shown(new MainWindow(platform)); }},
+            {"results", QAccessible::Window, [this]() -> QWidget& { return results(); }},
+            {"report", QAccessible::Dialog,
+             [this]() -> QWidget& {
+                 const Report::ReportContent content{
+                     {PersonDetails{"Ann", "12", "March", "1980"}, PersonDetails{"Bob", "1", "May", "2001"}},
+                     results().shownProfiles()};
+                 return shown(new ReportWindow(platform, content));
+             }},
+            {"about", QAccessible::Dialog, [this]() -> QWidget& { return shown(new AboutWindow(platform)); }},
+            {"exit", QAccessible::Window, [this]() -> QWidget& { return shown(new ExitWindow(platform)); }},
+        };
+    }
+
     ResultsWindow& results()
     {
         auto& window = shown(new ResultsWindow(platform));
@@ -163,30 +189,40 @@ private:
 
 TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
 {
-    struct Window {
-        const char* name;
-        std::function<QWidget&()> open;
-    };
-    const Window windows[] = {
-        {"main", [this]() -> QWidget& { return shown(new MainWindow(platform)); }},
-        {"results", [this]() -> QWidget& { return results(); }},
-        {"report",
-         [this]() -> QWidget& {
-             const Report::ReportContent content{
-                 {PersonDetails{"Ann", "12", "March", "1980"}, PersonDetails{"Bob", "1", "May", "2001"}},
-                 results().shownProfiles()};
-             return shown(new ReportWindow(platform, content));
-         }},
-        {"about", [this]() -> QWidget& { return shown(new AboutWindow(platform)); }},
-        {"exit", [this]() -> QWidget& { return shown(new ExitWindow(platform)); }},
-    };
-    for (const Window& window : windows) {
+    for (const Window& window : everyWindow()) {
         SCOPED_TRACE(window.name);
         QWidget& shownWindow = window.open();
         const QStringList unnamed = unnamedControls(shownWindow);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
         closeAll();
     }
+}
+
+// A screen reader announces a window when a frame or a dialog becomes active;
+// a plain QWidget alone would be published as a filler.
+TEST_F(AccessibilityTest, EveryWindowIsPublishedAsAFrameOrADialogByItsTitle)
+{
+    for (const Window& window : everyWindow()) {
+        SCOPED_TRACE(window.name);
+        QWidget& shownWindow = window.open();
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&shownWindow);
+        EXPECT_EQ(node->role(), window.role);
+        EXPECT_EQ(node->text(QAccessible::Name), shownWindow.windowTitle());
+        closeAll();
+    }
+}
+
+TEST_F(AccessibilityTest, AWindowMadeModalIsPublishedAsADialog)
+{
+    ExitWindow& window = shown(new ExitWindow(platform));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(node->role(), QAccessible::Window);
+    window.hide();
+    window.setWindowModality(Qt::ApplicationModal);
+    EXPECT_EQ(node->role(), QAccessible::Dialog);
+    // Its controls are what they were.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control<QWidget>(window, "cmdClose"))->role(),
+              QAccessible::PushButton);
 }
 
 TEST_F(AccessibilityTest, TheLabelBesideATextBoxOrListLabelsIt)
@@ -201,6 +237,24 @@ TEST_F(AccessibilityTest, TheLabelBesideATextBoxOrListLabelsIt)
         for (const auto& [other, relation] : node->relations(QAccessible::Label))
             found = found || other == labelNode;
         EXPECT_TRUE(found);
+    }
+    // On Linux a list's name is its shown item: what the list holds is told by
+    // its label. The day and the year have labels of their own, never shown.
+    for (const auto& [list, caption, seen] :
+         {std::tuple{"cboMonth1", "Birth Day", true}, std::tuple{"cboDate1", "Birth day", false},
+          std::tuple{"cboYear1", "Birth year", false}, std::tuple{"cboMonth2", "Birth Day", true},
+          std::tuple{"cboDate2", "Birth day", false}, std::tuple{"cboYear2", "Birth year", false}}) {
+        SCOPED_TRACE(list);
+        QStringList labels;
+        for (const auto& [other, relation] :
+             QAccessible::queryAccessibleInterface(control<QWidget>(window, list))->relations(QAccessible::Label)) {
+            auto* label = qobject_cast<QLabel*>(other->object());
+            if (!label)
+                continue; // the frame, which labels everything in it
+            labels << other->text(QAccessible::Name);
+            EXPECT_EQ(label->isVisible(), seen);
+        }
+        EXPECT_EQ(labels.join(QStringLiteral(", ")).toStdString(), caption);
     }
     // An open list is named as its list.
     auto* month = control<QComboBox>(window, "cboMonth2");
@@ -305,4 +359,20 @@ TEST_F(AccessibilityTest, TabGoesThroughTheControlsInTheDesignedOrder)
     ExitWindow& exit = shown(new ExitWindow(platform));
     EXPECT_EQ(tabOrder(exit),
               "cmdClose, Check1, txtName, cmdSubmit, txtEmail, txtFriendEmail, txtFriendName, txtMessage");
+}
+
+// The labels that only a screen reader reads change nothing on screen.
+TEST_F(AccessibilityTest, TheUnseenLabelsLeaveTheMainWindowAsItLooks)
+{
+    MainWindow& window = shown(new MainWindow(platform));
+    const QImage withLabels = window.grab().toImage();
+    int removed = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isHidden()) {
+            delete label;
+            ++removed;
+        }
+    }
+    EXPECT_EQ(removed, 4);
+    EXPECT_TRUE(window.grab().toImage() == withLabels);
 }

@@ -54,10 +54,18 @@ public:
     {
         return m_inner.getOpenFileName(parent, setup);
     }
-    bool printDocument(const QTextDocument& document) override { return m_inner.printDocument(document); }
+    bool printDocument(const QTextDocument& document, platform::PageOrientation orientation) override
+    {
+        return m_inner.printDocument(document, orientation);
+    }
+    bool writePdf(const QTextDocument& document, const QString& path, const platform::DocumentSetup& setup) override
+    {
+        return m_inner.writePdf(document, path, setup);
+    }
     void clearOwnClipboard() override { m_inner.clearOwnClipboard(); }
     platform::SettingsStore& settings() override { return m_inner.settings(); }
     bool tryLockInstance() override { return m_inner.tryLockInstance(); }
+    QString handOverAddress() override { return m_inner.handOverAddress(); }
     void seedRandomFromClock() override { throw std::runtime_error("no clock"); }
     float nextRandom() override { return m_inner.nextRandom(); }
     QDate today() override { return m_inner.today(); }

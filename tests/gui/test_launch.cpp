@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,7 +82,9 @@ protected:
         }
     }
 
-    QProcess& start()
+    // A copy started with the arguments, in the folder; with a log file, its
+    // corvalen.* messages go there.
+    QProcess& start(const QStringList& arguments = {}, const QString& log = {}, const QString& folder = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -89,12 +93,16 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        if (!log.isEmpty())
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("corvalen.*=true"));
 
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
         process->setStandardOutputFile(QProcess::nullDevice());
-        process->setStandardErrorFile(QProcess::nullDevice());
-        process->start(QStringLiteral(CORVALEN_EXECUTABLE), {});
+        process->setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log);
+        if (!folder.isEmpty())
+            process->setWorkingDirectory(folder);
+        process->start(QStringLiteral(CORVALEN_EXECUTABLE), arguments);
         EXPECT_TRUE(process->waitForStarted(10000));
         processes.push_back(std::move(process));
         return *processes.back();
@@ -102,6 +110,7 @@ protected:
 
     QString configFolder() const { return home.filePath(QStringLiteral("config")); }
     QString lockPath() const { return runtime.filePath(QStringLiteral("Corvalen.lock")); }
+    QString socketPath() const { return runtime.filePath(QStringLiteral("Corvalen.socket")); }
     QString settingsPath() const { return configFolder() + QStringLiteral("/Corvalen/Corvalen.conf"); }
 
     // The process id written in the instance lock, 0 when there is none.
@@ -162,4 +171,81 @@ TEST_F(LaunchTest, LockLeftByAKilledCopyDoesNotBlockTheNextStart)
     QProcess& next = start();
     EXPECT_TRUE(waitForLockOwner(next.processId()));
     EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+// A saved reading, as the program writes it.
+QString writeReading(const QTemporaryDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("Ann\r\nMarch\r\n12\r\n1980\r\nBob\r\nMay\r\n1\r\n2001\r\n");
+    return path;
+}
+
+QByteArray readLog(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(LaunchTest, ASecondCopyWithAFileHandsItToTheRunningCopyAndEnds)
+{
+    const QString log = home.filePath(QStringLiteral("first.log"));
+    QProcess& first = start({}, log);
+    ASSERT_TRUE(waitForLockOwner(first.processId()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socketPath()); }, 15000));
+    // Only this user may reach the socket.
+    EXPECT_EQ(QFileInfo(socketPath()).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                         | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+
+    // Named relative to the second copy's folder, as a shell passes it.
+    const QString reading = writeReading(home, QStringLiteral("Ann and Bob.cwc"));
+    QProcess& second = start({QStringLiteral("Ann and Bob.cwc")}, {}, home.path());
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the second copy waits for nothing";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readLog(log).contains(QFile::encodeName(reading)); }, 10000))
+        << readLog(log).toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(lockOwner(), first.processId());
+}
+
+TEST_F(LaunchTest, WhenTheRunningCopyDoesNotAnswerTheSecondCopySaysItIsRunning)
+{
+    QProcess& first = start();
+    ASSERT_TRUE(waitForLockOwner(first.processId()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socketPath()); }, 15000));
+    // Stopped, the first copy takes the connection (the system does) but
+    // never answers.
+    ::kill(static_cast<pid_t>(first.processId()), SIGSTOP);
+    const QString log = home.filePath(QStringLiteral("second.log"));
+    QProcess& second = start({writeReading(home, QStringLiteral("ann.cwc"))}, log);
+    // It gives up on the hand-over, falls back to the message box and waits
+    // there for OK.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readLog(log).contains("did not take"); }, 15000))
+        << readLog(log).toStdString();
+    EXPECT_TRUE(waitUntilIdle(second));
+    EXPECT_EQ(second.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(LaunchTest, HelpAndVersionAnswerOnTheTerminalWithoutStarting)
+{
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CORVALEN_EXECUTABLE), {option});
+        ASSERT_TRUE(process.waitForFinished(15000)) << option.toStdString();
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out.contains(option == QStringLiteral("--help") ? "[file]" : "1.15")) << out.toStdString();
+        EXPECT_FALSE(QFile::exists(lockPath())) << "nothing started";
+    }
 }

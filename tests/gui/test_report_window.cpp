@@ -235,10 +235,13 @@ TEST_F(ReportWindowTest, WhenNothingIsPrintedOneStopMessageSaysSoAndTheWindowSta
 
         QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
         ASSERT_EQ(platform.messages.size(), 1u);
+        // The message stays as it was and offers a PDF file instead; No
+        // (the recording platform's answer) leaves it at that.
         EXPECT_EQ(platform.messages[0].text,
-                  "The report could not be printed. Check that a printer is installed and set as the default.");
+                  "The report could not be printed. Check that a printer is installed and set as the default."
+                  "\n\nDo you want to save the report as a PDF file instead?");
         EXPECT_EQ(platform.messages[0].icon, platform::Icon::Stop);
-        EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::YesNo);
         EXPECT_TRUE(openWhileShown);
         EXPECT_TRUE(platform.printedTexts.isEmpty());
         EXPECT_EQ(platform.refusedJobs, c.refuses ? 1 : 0);

@@ -240,7 +240,7 @@ TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
     QStringList file;
     for (QAction* action : fileMenu->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(file, (QStringList{"&Print", "&Back", "-", "E&xit"}));
+    EXPECT_EQ(file, (QStringList{"&Print", "Save Report as P&DF...", "&Back", "-", "E&xit"}));
     EXPECT_FALSE(control<QAction>(results, "mnuMakeMoney")->isEnabled());
 }
 

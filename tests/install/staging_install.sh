@@ -30,6 +30,10 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 # The layout: exactly these files, nothing missing and nothing more.
 expected="bin/corvalen
 share/applications/$id.desktop
+share/doc/corvalen/changelog.gz
+share/doc/corvalen/copyright
+share/man/man1/corvalen.1.gz
+share/mime/packages/$id.xml
 share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/16x16/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
@@ -58,7 +62,19 @@ done
 
 # The desktop entry starts the installed program and shows the installed icon.
 entry="$stage/usr/share/applications/$id.desktop"
-grep -qx "Exec=corvalen" "$entry" || fail "the desktop entry does not start corvalen"
+grep -qx "Exec=corvalen %f" "$entry" || fail "the desktop entry does not start corvalen with the file"
+grep -qx "MimeType=application/x-corvalen-reading;" "$entry" || fail "the desktop entry does not open readings"
+
+# The file type: .cwc files are Corvalen readings, by that name.
+mime="$stage/usr/share/mime/packages/$id.xml"
+grep -q '<mime-type type="application/x-corvalen-reading">' "$mime" || fail "no reading file type"
+grep -q '<glob pattern="\*.cwc"' "$mime" || fail "the reading file type has no *.cwc glob"
+grep -q '<comment>Corvalen reading</comment>' "$mime" || fail "the reading file type has no comment"
+xmllint --noout "$mime" || fail "the file type is no well-formed XML"
+# The database a desktop builds from it names a .cwc file by its type.
+cp -r "$stage/usr/share/mime" "$stage/mime-db"
+update-mime-database "$stage/mime-db" || fail "update-mime-database refused the file type"
+grep -q "application/x-corvalen-reading:\*.cwc" "$stage/mime-db/globs" || fail "the built database has no *.cwc glob"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry's icon is not $id"
 
 metainfo="$stage/usr/share/metainfo/$id.metainfo.xml"
@@ -66,6 +82,8 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -q "<mediatype>application/x-corvalen-reading</mediatype>" "$metainfo" ||
+  fail "the metainfo does not provide the reading file type"
 
 # Both validators, quiet: any error, warning or hint fails the test.
 out="$("$desktop_file_validate" "$entry" 2>&1)" || fail "desktop-file-validate: $out"

@@ -1,5 +1,7 @@
 #include "support/RecordingPlatform.h"
 
+#include "platform/PdfFile.h"
+
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -58,7 +60,19 @@ QString RecordingPlatform::getOpenFileName(QWidget*, const platform::FileDialogS
     return name;
 }
 
-bool RecordingPlatform::printDocument(const QTextDocument& document)
+bool RecordingPlatform::writePdf(const QTextDocument& document, const QString& path,
+                                 const platform::DocumentSetup& setup)
+{
+    pdfs.push_back({path, setup, document.toPlainText()});
+    return platform::writePdfFile(document, path, setup);
+}
+
+QString RecordingPlatform::handOverAddress()
+{
+    return handOverFolder.isEmpty() ? QString() : handOverFolder + QStringLiteral("/corvalen.socket");
+}
+
+bool RecordingPlatform::printDocument(const QTextDocument& document, platform::PageOrientation orientation)
 {
     if (!printerAvailable)
         return false;
@@ -67,6 +81,7 @@ bool RecordingPlatform::printDocument(const QTextDocument& document)
         return false;
     }
     printedTexts.append(document.toPlainText());
+    printedOrientations.push_back(orientation);
     if (!printToPdf.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -40,10 +40,12 @@ public:
     bool openUrl(const QString& url) override;
     QString getSaveFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
     QString getOpenFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
-    bool printDocument(const QTextDocument& document) override;
+    bool printDocument(const QTextDocument& document, platform::PageOrientation orientation) override;
+    bool writePdf(const QTextDocument& document, const QString& path, const platform::DocumentSetup& setup) override;
     void clearOwnClipboard() override;
     platform::SettingsStore& settings() override { return realSettings ? *realSettings : store; }
     bool tryLockInstance() override;
+    QString handOverAddress() override;
     void seedRandomFromClock() override { ++seeds; }
     float nextRandom() override;
     QDate today() override { return todayDate; }
@@ -53,6 +55,13 @@ public:
     QStringList urls;
     std::vector<Dialog> dialogs;
     QStringList printedTexts; // plain text of each printed document
+    std::vector<platform::PageOrientation> printedOrientations;
+    struct Pdf {
+        QString path;
+        platform::DocumentSetup setup;
+        QString text;
+    };
+    std::vector<Pdf> pdfs; // each PDF the program asked for, written for real
     int clipboardClears = 0;
     int seeds = 0;
 
@@ -64,6 +73,8 @@ public:
     int refusedJobs = 0;
     QString printToPdf; // when set, printing writes this PDF
     bool instanceLockFree = true;
+    // A folder of the test's own; the program listens there when set.
+    QString handOverFolder;
     std::deque<float> randoms; // 0 when empty
     QDate todayDate{2026, 12, 13};
     bool urlOpens = true;

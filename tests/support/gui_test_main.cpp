@@ -1,3 +1,5 @@
+#include "gui/widgets/WindowRoles.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -14,5 +16,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program does: windows are published as frames and dialogs.
+    WindowRoles::publish();
     return RUN_ALL_TESTS();
 }

@@ -64,56 +64,8 @@ void applyChanges(QTextCursor& cursor, const std::vector<FormatChange>& changes)
     }
 }
 
-} // namespace
-
-ReportLinks::ReportLinks(platform::Platform& platform, QTextEdit* box, QWidget* owner)
-    : QObject(owner)
-    , m_platform(platform)
-    , m_box(box)
-    , m_viewport(box->viewport())
-    , m_document(box->document())
-{
-    m_viewport->installEventFilter(this);
-    m_connection = connect(m_document, &QTextDocument::contentsChange, this, &ReportLinks::contentsChanged);
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
-        relink(block);
-}
-
-ReportLinks::~ReportLinks()
-{
-    disconnect(m_connection);
-    if (m_viewport)
-        m_viewport->removeEventFilter(this);
-}
-
-bool ReportLinks::eventFilter(QObject* watched, QEvent* event)
-{
-    // Check the event before touching the box: while the box is being
-    // destroyed its viewport still sends events through here.
-    if (event->type() == QEvent::MouseButtonPress && watched == m_viewport && m_box) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            openLinkAt(mouse->position());
-    }
-    // The box goes on to handle every event as usual.
-    return false;
-}
-
-void ReportLinks::contentsChanged(int from, int, int charsAdded)
-{
-    if (m_relinking || !m_document)
-        return;
-    QTextDocument* document = m_document;
-    const QTextBlock last = document->findBlock(from + charsAdded);
-    for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
-        relink(block);
-        if (block == last)
-            break;
-    }
-}
-
 // Makes the block's links match the addresses its text holds now.
-void ReportLinks::relink(const QTextBlock& block)
+void relinkBlock(QTextDocument* document, const QTextBlock& block)
 {
     const QString text = block.text();
     std::vector<LinkSpan> wanted;
@@ -124,8 +76,7 @@ void ReportLinks::relink(const QTextBlock& block)
     if (markedSpans(block) == wanted)
         return;
 
-    m_relinking = true;
-    QTextCursor cursor(m_document);
+    QTextCursor cursor(document);
     std::vector<FormatChange> changes;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
@@ -166,6 +117,71 @@ void ReportLinks::relink(const QTextBlock& block)
         }
     }
     applyChanges(cursor, changes);
+}
+
+} // namespace
+
+void ReportLinks::linkAddresses(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        relinkBlock(&document, block);
+}
+
+ReportLinks::ReportLinks(platform::Platform& platform, QTextEdit* box, QWidget* owner)
+    : QObject(owner)
+    , m_platform(platform)
+    , m_box(box)
+    , m_viewport(box->viewport())
+    , m_document(box->document())
+{
+    m_viewport->installEventFilter(this);
+    m_connection = connect(m_document, &QTextDocument::contentsChange, this, &ReportLinks::contentsChanged);
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+        relink(block);
+}
+
+ReportLinks::~ReportLinks()
+{
+    disconnect(m_connection);
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+}
+
+QTextEdit* ReportLinks::box() const
+{
+    return m_box;
+}
+
+bool ReportLinks::eventFilter(QObject* watched, QEvent* event)
+{
+    // Check the event before touching the box: while the box is being
+    // destroyed its viewport still sends events through here.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_viewport && m_box) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            openLinkAt(mouse->position());
+    }
+    // The box goes on to handle every event as usual.
+    return false;
+}
+
+void ReportLinks::contentsChanged(int from, int, int charsAdded)
+{
+    if (m_relinking || !m_document)
+        return;
+    QTextDocument* document = m_document;
+    const QTextBlock last = document->findBlock(from + charsAdded);
+    for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
+        relink(block);
+        if (block == last)
+            break;
+    }
+}
+
+void ReportLinks::relink(const QTextBlock& block)
+{
+    m_relinking = true;
+    relinkBlock(m_document, block);
     m_relinking = false;
 }
 

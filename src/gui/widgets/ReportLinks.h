@@ -25,7 +25,11 @@ public:
     ReportLinks(platform::Platform& platform, QTextEdit* box, QWidget* owner);
     ~ReportLinks() override;
 
-    QTextEdit* box() const { return m_box; }
+    QTextEdit* box() const;
+
+    // Makes the document's addresses links, as a box would show them, for a
+    // document that no box shows (one written to a file).
+    static void linkAddresses(QTextDocument& document);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -141,8 +141,15 @@ void ExitWindow::showEvent(QShowEvent* event)
     }
 }
 
+void ExitWindow::withdraw()
+{
+    m_withdrawing = true;
+    close();
+}
+
 void ExitWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    emit quitRequested();
+    if (!m_withdrawing)
+        emit quitRequested();
 }

@@ -17,6 +17,11 @@ public:
     explicit ExitWindow(platform::Platform& platform, QWidget* parent = nullptr);
     ~ExitWindow() override;
 
+    // Closes the window without asking to end the program: something the user
+    // asked for from outside (a reading opened from the file manager) brings
+    // the program back.
+    void withdraw();
+
 signals:
     void quitRequested();
 
@@ -31,4 +36,5 @@ private:
     QCheckBox* m_visitSite = nullptr;
     QPushButton* m_exit = nullptr;
     bool m_centred = false;
+    bool m_withdrawing = false;
 };

@@ -4,6 +4,7 @@
 #include "gui/widgets/ClassicWindow.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/ReadingDrop.h"
 #include "platform/Platform.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+
+#include <tuple>
 
 namespace {
 
@@ -131,6 +134,7 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
     setTabOrder(proceed, open);
 
     fillLists();
+    ReadingDrop::acceptOn(this, [this](const QString& path) { emit readingFileDropped(path); });
 
     adjustSize();
     Look::centreOnScreen(this);
@@ -187,6 +191,16 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top,
     // Assistive technology tells which label stands beside which control.
     nameLabel->setBuddy(person.name);
     birthLabel->setBuddy(person.month);
+    // On Linux Qt publishes a list's shown item as its name and leaves what the
+    // list holds to the labels that label it. The day and the year have no
+    // label on screen, so each gets one that is never shown.
+    for (const auto& [list, label, caption] : {std::tuple{person.day, "lblBirthDay", "Birth day"},
+                                               std::tuple{person.year, "lblBirthYear", "Birth year"}}) {
+        auto* unseen = new QLabel(QString::fromUtf8(caption), frame);
+        unseen->setObjectName(QLatin1String(label) + QString::fromLatin1(n));
+        unseen->setBuddy(list);
+        unseen->hide();
+    }
     return person;
 }
 

@@ -45,6 +45,8 @@ signals:
     void teamReadingRequested();
     // The user closed the window.
     void exitRequested();
+    // A saved reading was dropped on the window.
+    void readingFileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

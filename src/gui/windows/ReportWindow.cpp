@@ -6,6 +6,7 @@
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/ReportLinks.h"
+#include "gui/widgets/ReportText.h"
 #include "gui/widgets/ReportTextBox.h"
 #include "platform/Platform.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 const char* const kNotPrintedMessage =
     "The report could not be printed. Check that a printer is installed and set as the default.";
+const char* const kOfferPdf = "Do you want to save the report as a PDF file instead?";
 
 QPushButton* makeButton(QWidget* parent, const char* caption, const char* name)
 {
@@ -96,16 +98,14 @@ ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportCon
 
 ReportWindow::~ReportWindow() = default;
 
+const QTextDocument& ReportWindow::document() const
+{
+    return *m_report->document();
+}
+
 void ReportWindow::composeReport(const Report::ReportContent& content)
 {
-    m_report->clear();
-    QTextCursor cursor(m_report->document());
-    Report::composeReport(content, [&cursor](const Report::Run& run) {
-        QTextCharFormat format;
-        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
-        cursor.insertText(QString::fromStdString(run.text), format);
-    });
+    ReportText::compose(*m_report->document(), content);
     // Open at the top of the report.
     m_report->moveCursor(QTextCursor::Start);
 }
@@ -117,9 +117,12 @@ void ReportWindow::print()
     cursor.clearSelection();
     m_report->setTextCursor(cursor);
     // The user must be able to tell a printed report from a lost one; the
-    // window stays open either way.
-    if (!m_platform.printDocument(*m_report->document()))
-        m_platform.messageBox(this, QString::fromUtf8(kNotPrintedMessage), platform::Icon::Stop, platform::Buttons::Ok);
+    // window stays open either way. Without a printer, a PDF file keeps it.
+    if (m_platform.printDocument(*m_report->document()))
+        return;
+    const QString text = QString::fromUtf8(kNotPrintedMessage) + QStringLiteral("\n\n") + QString::fromUtf8(kOfferPdf);
+    if (m_platform.messageBox(this, text, platform::Icon::Stop, platform::Buttons::YesNo) == platform::Answer::Yes)
+        emit pdfRequested();
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace platform {
@@ -18,6 +19,9 @@ public:
     ReportWindow(platform::Platform& platform, const Report::ReportContent& content, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
+    // What Print prints.
+    const QTextDocument& document() const;
+
 public slots:
     // Prints the whole report on the default printer, without asking; says
     // so when nothing could be printed.
@@ -25,6 +29,8 @@ public slots:
 
 signals:
     void saveRequested();
+    // The report could not be printed and the user wants it as a PDF file.
+    void pdfRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 #include "gui/widgets/FittedLabel.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/ReadingDrop.h"
 #include "gui/windows/ProfilePage.h"
 
 #include <QAction>
@@ -50,11 +51,13 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     QMenu* fileMenu = nullptr;
     QMenuBar* menuBar = ClassicWindow::addMenuBar(this, fileMenu);
     QAction* print = ClassicWindow::addAction(fileMenu, "mnuPrint", "&Print");
+    QAction* savePdf = ClassicWindow::addAction(fileMenu, "mnuSavePdf", "Save Report as P&DF...");
     QAction* back = ClassicWindow::addAction(fileMenu, "mnuBack", "&Back");
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     QAction* exit = ClassicWindow::addAction(fileMenu, "mnuExit", "E&xit");
     QAction* about = ClassicWindow::addPublisherMenus(menuBar, this, platform, "mnuHelpSep1", "mnuHelpSep2");
     connect(print, &QAction::triggered, this, &ResultsWindow::printRequested);
+    connect(savePdf, &QAction::triggered, this, &ResultsWindow::pdfRequested);
     connect(back, &QAction::triggered, this, &ResultsWindow::backRequested);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, &ResultsWindow::aboutRequested);
@@ -125,6 +128,7 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
 
     m_tabs->setCurrentIndex(0);
     m_pages->setCurrentIndex(0);
+    ReadingDrop::acceptOn(this, [this](const QString& path) { emit readingFileDropped(path); });
 
     adjustSize();
     Look::centreOnScreen(this);

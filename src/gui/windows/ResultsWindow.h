@@ -46,6 +46,10 @@ signals:
     void aboutRequested();
     // The user closed the window.
     void exitRequested();
+    // "Save Report as PDF...": the report that Print shows, as a file.
+    void pdfRequested();
+    // A saved reading was dropped on the window.
+    void readingFileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

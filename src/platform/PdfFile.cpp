@@ -1,0 +1,84 @@
+#include "platform/PdfFile.h"
+
+#include "platform/Log.h"
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+QString xmlEscaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+// Qt 6.4 writes no Author into the document information; the XMP metadata,
+// which PDF readers show in its place, carries the title and the author.
+QByteArray xmpMetadata(const DocumentSetup& setup)
+{
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const QString xmp =
+        QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                       "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                       "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+                       " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+                       "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+                       "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+                       "<xmp:CreatorTool>%2</xmp:CreatorTool>\n"
+                       "<xmp:CreateDate>%3</xmp:CreateDate>\n"
+                       "<pdf:Producer>Qt " QT_VERSION_STR "</pdf:Producer>\n"
+                       "</rdf:Description>\n"
+                       "</rdf:RDF>\n"
+                       "</x:xmpmeta>\n"
+                       "<?xpacket end='w'?>\n")
+            .arg(xmlEscaped(setup.title), xmlEscaped(setup.author), now);
+    return xmp.toUtf8();
+}
+
+} // namespace
+
+bool writePdfFile(const QTextDocument& document, const QString& path, const DocumentSetup& setup)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcPrint) << "cannot write" << path << ":" << file.errorString();
+        return false;
+    }
+    {
+        // The writer finishes the file when it goes, before the commit.
+        QPdfWriter writer(&file);
+        writer.setTitle(setup.title);
+        writer.setCreator(setup.author);
+        writer.setDocumentXmpMetadata(xmpMetadata(setup));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                         : QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        // print() lays a copy out on the writer's pages; the shown document
+        // keeps its own layout.
+        document.print(&writer);
+    }
+    // A short write (a full disk) shows here, before the old file is replaced.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        qCWarning(lcPrint) << "writing" << path << "failed:" << file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        qCWarning(lcPrint) << "replacing" << path << "failed:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform
