@@ -12,6 +12,7 @@
 #include "core/report/ReportDocument.h"
 #include "gui/widgets/ReportLinks.h"
 #include "gui/widgets/ReportText.h"
+#include "gui/widgets/TeamPrintout.h"
 #include "gui/windows/AboutWindow.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/MainWindow.h"
@@ -359,6 +360,7 @@ TeamWindow* Application::teamWindowInstance()
         connect(window, &TeamWindow::openTeamRequested, this, [this, window] { openTeam(window); });
         connect(window, &TeamWindow::saveTeamRequested, this, [this, window] { saveTeam(window); });
         connect(window, &TeamWindow::importRequested, this, [this, window] { importPeople(window); });
+        connect(window, &TeamWindow::pdfRequested, this, [this, window] { saveTeamAsPdf(window); });
         connect(window, &TeamWindow::closeRequested, this, [this, window] { closeTeamWindow(window); });
         track(window);
     }
@@ -453,4 +455,37 @@ void Application::openTeam(TeamWindow* window)
 void Application::importPeople(TeamWindow* window)
 {
     window->addPeople(TeamFiles::importPeople(m_platform, window->team().room(), window));
+}
+
+void Application::saveTeamAsPdf(TeamWindow* window)
+{
+    platform::FileDialogSetup setup;
+    setup.title = QStringLiteral("Save Team as PDF");
+    setup.nameFilters = {QStringLiteral("PDF (*.pdf)")};
+    setup.defaultSuffix = QStringLiteral("pdf");
+    setup.suggestedName = QStringLiteral("Team Reading.pdf");
+    setup.confirmOverwrite = true;
+    QString path = m_platform.getSaveFileName(window, setup);
+    if (path.isEmpty())
+        return;
+    // As for the report: the file is a .pdf, and a name that gains the
+    // suffix here is asked about here.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path)
+            && m_platform.messageBox(window,
+                                     QFileInfo(path).fileName()
+                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                     platform::Icon::Information, platform::Buttons::YesNo)
+                != platform::Answer::Yes)
+            return;
+    }
+    platform::DocumentSetup document;
+    document.title = QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading");
+    document.author = QString::fromUtf8(ProgramInfo::kTitle);
+    document.orientation = platform::PageOrientation::Landscape;
+    const std::unique_ptr<QTextDocument> pages = TeamPrintout::compose(window->team());
+    if (!m_platform.writePdf(*pages, path, document))
+        m_platform.messageBox(window, QStringLiteral("The team could not be saved as a PDF file."),
+                              platform::Icon::Stop, platform::Buttons::Ok);
 }

@@ -102,6 +102,7 @@ private:
     bool saveTeam(TeamWindow* window);
     void openTeam(TeamWindow* window);
     void importPeople(TeamWindow* window);
+    void saveTeamAsPdf(TeamWindow* window);
 
     platform::Platform& m_platform;
     Reading m_reading;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <string>
@@ -390,8 +392,8 @@ TEST_F(TeamWindowTest, FileMenuHoldsTheTeamEntries)
     QStringList entries;
     for (QAction* action : menu(window, "mnuFile")->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(entries.mid(0, 5), (QStringList{"&Open Team...", "&Save Team...", "&Import...", "-", "&Print"}));
-    EXPECT_TRUE(entries.contains("&Close"));
+    EXPECT_EQ(entries, (QStringList{"&Open Team...", "&Save Team...", "&Import...", "-", "&Print", "Save as P&DF...",
+                                    "-", "&Close"}));
     window.close();
 }
 
@@ -592,11 +594,111 @@ TEST_F(TeamWindowTest, PrintsTheTraitMapAsNumbersWithCountsAndGapsAtTheEnd)
     EXPECT_TRUE(text.contains("not for hiring or evaluation"));
     EXPECT_TRUE(platform.messages.empty());
 
+    ASSERT_EQ(platform.printedOrientations.size(), 1u);
+    EXPECT_EQ(platform.printedOrientations[0], platform::PageOrientation::Landscape);
+    window.setModified(false);
+    window.close();
+}
+
+// Without a printer, the report's message and its offer of a PDF file.
+TEST_F(TeamWindowTest, AFailedPrintOffersAPdfFile)
+{
+    TeamWindow& window = teamOfThree();
     platform.printerAvailable = false;
     control<QAction>(window, "mnuPrint")->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
-              "The report could not be printed. Check that a printer is installed and set as the default.");
+              "The report could not be printed. Check that a printer is installed and set as the default.\n\n"
+              "Do you want to save the report as a PDF file instead?");
+    EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::YesNo);
+    EXPECT_TRUE(platform.dialogs.empty());
+
+    platform.answers = {platform::Answer::Yes};
+    platform.fileNames = {path("team")};
+    control<QAction>(window, "mnuPrint")->trigger();
+    ASSERT_EQ(platform.pdfs.size(), 1u);
+    EXPECT_EQ(platform.pdfs[0].path, path("team.pdf"));
+    EXPECT_TRUE(QFile::exists(path("team.pdf")));
+    window.setModified(false);
+    window.close();
+}
+
+// What pdftotext reads from the file, one line per table row; empty when the
+// tool is missing.
+QString pdfText(const QString& file)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+TEST_F(TeamWindowTest, SaveAsPdfWritesTheSamePagesInLandscape)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TeamWindow& window = teamOfThree();
+    platform.fileNames = {path("team.pdf")};
+    control<QAction>(window, "mnuSavePdf")->trigger();
+    ASSERT_EQ(platform.dialogs.size(), 1u);
+    EXPECT_EQ(platform.dialogs[0].setup.nameFilters, QStringList{"PDF (*.pdf)"});
+    EXPECT_EQ(platform.dialogs[0].setup.suggestedName, "Team Reading.pdf");
+    ASSERT_EQ(platform.pdfs.size(), 1u);
+    EXPECT_EQ(platform.pdfs[0].setup.orientation, platform::PageOrientation::Landscape);
+    EXPECT_EQ(platform.pdfs[0].setup.title, "Corvalen v1.15 - Team Reading");
+    EXPECT_EQ(platform.pdfs[0].setup.author, "Corvalen");
+    EXPECT_TRUE(platform.messages.empty());
+
+    // The levels read as a table: each person's row, then the counts.
+    QStringList rows;
+    for (const QString& line : pdfText(path("team.pdf")).split(QLatin1Char('\n')))
+        rows << line.simplified();
+    EXPECT_TRUE(rows.contains("Ann 2 1 2 1 2 3 1 2 1 3 1 1")) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rows.contains("Cy 3 3 3 1 1 3 3 3 2 2 3 3"));
+    EXPECT_TRUE(rows.contains("At level 3 2 1 2 0 0 3 1 2 1 1 2 2"));
+    EXPECT_TRUE(rows.contains("Nobody on this team is at level 3 for Originality."));
+
+    // A page wider than high.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path("team.pdf")});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString pageSize = QString::fromUtf8(info.readAllStandardOutput()).section(QStringLiteral("Page size:"), 1)
+                                 .section(QLatin1Char('\n'), 0, 0)
+                                 .simplified();
+    const QStringList sides = pageSize.split(QLatin1Char(' '));
+    ASSERT_GE(sides.size(), 3) << pageSize.toStdString();
+    EXPECT_GT(sides[0].toDouble(), sides[2].toDouble()) << pageSize.toStdString();
+    window.setModified(false);
+    window.close();
+}
+
+TEST_F(TeamWindowTest, TheHeaderRowComesBackOnEveryPrintedPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TeamWindow& window = openTeamWindow();
+    window.addPeople(std::vector<PersonDetails>(120, kBob));
+    platform.fileNames = {path("team.pdf")};
+    control<QAction>(window, "mnuSavePdf")->trigger();
+    const QString text = pdfText(path("team.pdf"));
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    int pagesWithPeople = 0;
+    for (const QString& page : pages) {
+        if (!page.contains(QStringLiteral("Bob")))
+            continue;
+        ++pagesWithPeople;
+        EXPECT_TRUE(page.simplified().contains("Name Motivation Logic Shrewdness Friendliness Originality "
+                                               "Determination Instincts Inquisitiveness Consistency Energy Level "
+                                               "Finance Planning"))
+            << page.left(300).toStdString();
+    }
+    EXPECT_GE(pagesWithPeople, 3);
+    // The counts follow the last person, and the gaps the counts.
+    const auto lastPerson = text.lastIndexOf(QStringLiteral("Bob"));
+    EXPECT_LT(lastPerson, text.indexOf(QStringLiteral("At level 1")));
+    EXPECT_LT(text.indexOf(QStringLiteral("At level 3")),
+              text.indexOf(QStringLiteral("Nobody on this team is at level 3 for Friendliness.")));
     window.setModified(false);
     window.close();
 }

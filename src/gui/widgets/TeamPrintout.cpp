@@ -25,7 +25,7 @@ void writeCell(QTextTable* table, int row, int column, const QString& text, cons
 std::unique_ptr<QTextDocument> compose(const Team& team)
 {
     auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(Look::verdana(8));
+    document->setDefaultFont(Look::verdana(7));
     document->setMetaInformation(QTextDocument::DocumentTitle,
                                  QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading"));
     QTextCursor cursor(document.get());
@@ -46,7 +46,7 @@ std::unique_ptr<QTextDocument> compose(const Team& team)
     format.setHeaderRowCount(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorder(0.5);
-    format.setCellPadding(3);
+    format.setCellPadding(2);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable* table = cursor.insertTable(1 + people + levels, 1 + traits, format);

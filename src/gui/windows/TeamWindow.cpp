@@ -39,8 +39,11 @@ namespace {
 const char* const kFunLine =
     "This reading is for fun and team conversation, not for hiring or evaluation.";
 const char* const kTeamFull = "A team holds at most 200 people.";
+// The report's own message and offer: a printer problem reads the same
+// whatever was being printed.
 const char* const kNotPrinted =
     "The report could not be printed. Check that a printer is installed and set as the default.";
+const char* const kOfferPdf = "Do you want to save the report as a PDF file instead?";
 const char* const kNoGaps = "Every trait has someone on this team at level 3.";
 // Longer names would not fit a team file's line; the box stops well before.
 constexpr int kNameBoxLength = 256;
@@ -216,12 +219,14 @@ void TeamWindow::buildMenus(QMenuBar* menuBar)
     QAction* import = ClassicWindow::addAction(fileMenu, "mnuImport", "&Import...");
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     QAction* print = ClassicWindow::addAction(fileMenu, "mnuPrint", "&Print");
+    QAction* pdf = ClassicWindow::addAction(fileMenu, "mnuSavePdf", "Save as P&DF...");
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
     QAction* close = ClassicWindow::addAction(fileMenu, "mnuClose", "&Close");
     connect(open, &QAction::triggered, this, &TeamWindow::openTeamRequested);
     connect(save, &QAction::triggered, this, &TeamWindow::saveTeamRequested);
     connect(import, &QAction::triggered, this, &TeamWindow::importRequested);
     connect(print, &QAction::triggered, this, &TeamWindow::print);
+    connect(pdf, &QAction::triggered, this, &TeamWindow::pdfRequested);
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -481,9 +486,13 @@ void TeamWindow::openPair(const QModelIndex& index)
 
 void TeamWindow::print()
 {
+    // Landscape: twelve trait columns and the names fit across the page.
     const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(m_team);
-    if (!m_platform.printDocument(*document))
-        m_platform.messageBox(this, QString::fromUtf8(kNotPrinted), platform::Icon::Stop, platform::Buttons::Ok);
+    if (m_platform.printDocument(*document, platform::PageOrientation::Landscape))
+        return;
+    const QString text = QString::fromUtf8(kNotPrinted) + QStringLiteral("\n\n") + QString::fromUtf8(kOfferPdf);
+    if (m_platform.messageBox(this, text, platform::Icon::Stop, platform::Buttons::YesNo) == platform::Answer::Yes)
+        emit pdfRequested();
 }
 
 void TeamWindow::closeForHandOver()

@@ -53,14 +53,16 @@ public slots:
     // The chosen person takes the name and birth date shown.
     void updatePerson();
     void removePerson();
-    // Prints the trait map on the default printer; says so when nothing was
-    // printed.
+    // Prints the trait map on the default printer, in landscape; when nothing
+    // was printed, says so and offers a PDF file instead.
     void print();
 
 signals:
     void openTeamRequested();
     void saveTeamRequested();
     void importRequested();
+    // File, Save as PDF, or Yes to the offer after a failed print.
+    void pdfRequested();
     // The row's person is "you", the column's the coworker.
     void pairReadingRequested(const PersonDetails& you, const PersonDetails& coworker);
     // The user closed the window (close box, Escape or File, Close).
