@@ -4,15 +4,18 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kBars = 3;
 
-// The bars' box in pixels for a font: as tall as its capitals.
+// The bars' box in pixels for a font: a little taller than its capitals,
+// each bar wide enough to show hollow or filled on a plain screen.
 QSizeF barsSize(const QFontMetrics& metrics)
 {
-    const qreal height = metrics.capHeight() + 2;
-    return {height * 1.1, height};
+    const qreal height = std::round(metrics.height() * 0.8);
+    return {height * 1.2, height};
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/reading/ReadingTables.h"
 #include "gui/widgets/TeamPeopleModel.h"
 
+#include <QFont>
+
 namespace {
 
 QString traitName(int trait)
@@ -59,6 +61,12 @@ QVariant TraitMapModel::data(const QModelIndex& index, int role) const
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return QStringLiteral("%1: %2 at level %3").arg(traitName(trait)).arg(count).arg(level);
+        case Qt::FontRole: {
+            // Counts, not levels: set apart from the people's rows.
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
         default:
             return {};
         }

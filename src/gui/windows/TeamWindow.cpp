@@ -99,6 +99,10 @@ QTableView* addView(QWidget* parent, const char* name, const QString& accessible
     // Tab leaves the table for the next control, as in the rest of the program.
     view->setTabKeyNavigation(false);
     view->setWordWrap(false);
+    // Rows as high as a line of text needs, so more people show at once.
+    const int rowHeight = QFontMetrics(view->font()).height() + Look::px(120);
+    view->verticalHeader()->setMinimumSectionSize(rowHeight);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
     return view;
 }
 
@@ -202,7 +206,7 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
     setTabOrder(m_update, m_remove);
     setTabOrder(m_remove, m_tabs);
 
-    resize(Look::px(13500), Look::px(9600));
+    resize(Look::px(15600), Look::px(10500));
     setMinimumSize(Look::px(9000), Look::px(6600));
     teamChanged(-1);
     Look::centreOnScreen(this);
@@ -349,12 +353,13 @@ void TeamWindow::fitTraitColumns()
     // cost more than the whole window.
     const QFontMetrics header(m_traits->horizontalHeader()->font());
     const QFontMetrics cell(m_traits->font());
-    const int cellWidth = cell.horizontalAdvance(QStringLiteral("000 ")) + cell.capHeight() * 2;
+    // The number and the bars beside it.
+    const int cellWidth = cell.horizontalAdvance(QStringLiteral("0 ")) + cell.height() * 2;
     m_traits->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int trait = 0; trait < ReadingTables::TraitCount; ++trait) {
         const QString caption = QString::fromUtf8(ReadingTables::TraitNames.at(static_cast<std::size_t>(trait)));
         m_traits->horizontalHeader()->resizeSection(
-            trait, std::max(header.horizontalAdvance(caption), cellWidth) + Look::px(240));
+            trait, std::max(header.horizontalAdvance(caption), cellWidth) + Look::px(180));
     }
 }
 
@@ -461,8 +466,9 @@ void TeamWindow::setTeam(const Team& team)
 {
     m_team = team;
     m_modified = false;
-    m_people->clearSelection();
-    teamChanged(m_team.empty() ? -1 : 0);
+    // Nobody chosen: Add then adds what the boxes show, never a copy of the
+    // first person.
+    teamChanged(-1);
 }
 
 void TeamWindow::addPeople(const std::vector<PersonDetails>& people)
@@ -504,7 +510,6 @@ void TeamWindow::startAfresh()
 {
     m_team.clear();
     m_modified = false;
-    m_people->clearSelection();
     teamChanged(-1);
     m_name->clear();
     for (QComboBox* list : {m_month, m_day, m_year})
