@@ -235,7 +235,7 @@ TEST_F(TeamWindowTest, TraitMapShowsLevelsSentencesCountsAndGaps)
     EXPECT_EQ(logic.data(TraitMapModel::LevelRole).toInt(), 1);
     EXPECT_EQ(logic.data(Qt::ToolTipRole).toString(), "You make decisions from your heart.");
     EXPECT_EQ(logic.data(Qt::AccessibleDescriptionRole).toString(), "You make decisions from your heart.");
-    EXPECT_EQ(logic.data(Qt::AccessibleTextRole).toString(), "Logic: level 1, low");
+    EXPECT_EQ(logic.data(Qt::AccessibleTextRole).toString(), "Ann (1): Logic, level 1, low");
     EXPECT_EQ(traits.index(0, 5).data(Qt::ToolTipRole).toString(), "You are highly determined.");
 
     // Under the people, one row per level: Motivation is 2, 3, 3.
@@ -264,7 +264,7 @@ TEST_F(TeamWindowTest, PairGridNamesEachPairAboveTheDiagonalOnly)
     EXPECT_EQ(pairs.index(0, 1).data().toString(), "Aries-Taurus");
     EXPECT_EQ(pairs.index(0, 2).data().toString(), "Aries-Scorpio");
     EXPECT_EQ(pairs.index(1, 2).data().toString(), "Taurus-Scorpio");
-    EXPECT_EQ(pairs.index(0, 1).data(Qt::AccessibleTextRole).toString(), "Ann and Bob: Aries-Taurus");
+    EXPECT_EQ(pairs.index(0, 1).data(Qt::AccessibleTextRole).toString(), "Ann (1) and Bob (2): Aries-Taurus");
     for (const auto& [row, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
         EXPECT_FALSE(pairs.index(row, col).data().isValid()) << row << "," << col;
         EXPECT_EQ(pairs.flags(pairs.index(row, col)), Qt::NoItemFlags);

@@ -38,7 +38,9 @@ QVariant PairGridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return key;
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1 and %2: %3").arg(yourName, coworkerName, key);
+        return QStringLiteral("%1 and %2: %3")
+            .arg(TeamPeopleModel::spokenName(m_team, index.row()),
+                 TeamPeopleModel::spokenName(m_team, index.column()), key);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return QStringLiteral("Opens the reading of %1 (%2) with %3 (%4)")

@@ -36,12 +36,19 @@ QString TeamPeopleModel::signName(const Team::Person& person)
     return QString::fromUtf8(ReadingTables::SignNames.at(static_cast<std::size_t>(person.sign)));
 }
 
+QString TeamPeopleModel::spokenName(const Team& team, int row)
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(QString::fromStdString(team.person(static_cast<std::size_t>(row)).details.name))
+        .arg(row + 1);
+}
+
 QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Team::Person& person = m_team.person(static_cast<std::size_t>(index.row()));
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+    if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Name:
             return QString::fromStdString(person.details.name);
@@ -49,6 +56,19 @@ QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
             return birthDate(person.details);
         case SunSign:
             return signName(person);
+        default:
+            break;
+        }
+    }
+    if (role == Qt::AccessibleTextRole) {
+        const QString who = spokenName(m_team, index.row());
+        switch (index.column()) {
+        case Name:
+            return who;
+        case BirthDate:
+            return QStringLiteral("%1: born %2").arg(who, birthDate(person.details));
+        case SunSign:
+            return QStringLiteral("%1: %2").arg(who, signName(person));
         default:
             break;
         }

@@ -24,6 +24,9 @@ public:
     // "March 21, 1980": the month, day and year as the lists hold them.
     static QString birthDate(const PersonDetails& details);
     static QString signName(const Team::Person& person);
+    // How assistive technology names a person: the name and the row, so that
+    // two people of the same name are told apart, "Ann (2)".
+    static QString spokenName(const Team& team, int row);
 
 private:
     const Team& m_team;

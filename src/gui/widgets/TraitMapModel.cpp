@@ -82,7 +82,10 @@ QVariant TraitMapModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleDescriptionRole:
         return QString::fromUtf8(ReadingTables::traitSentence(m_team.person(person).sign, trait));
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1: level %2, %3").arg(traitName(trait)).arg(level).arg(levelWord(level));
+        return QStringLiteral("%1: %2, level %3, %4")
+            .arg(TeamPeopleModel::spokenName(m_team, index.row()), traitName(trait))
+            .arg(level)
+            .arg(levelWord(level));
     default:
         return {};
     }

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -260,6 +261,16 @@ QWidget* TeamWindow::buildPersonFrame()
     m_day = addList(frame, "cboDate", QStringLiteral("Birth day"), ReadingInput::dayItems());
     m_year = addList(frame, "cboYear", QStringLiteral("Birth year"), ReadingInput::yearItems());
     birthLabel->setBuddy(m_month);
+    // On Linux Qt publishes a list's shown item as its name and leaves what it
+    // holds to the labels that label it: the day and the year, which have no
+    // label on screen, each get one that is never shown.
+    for (const auto& [list, name, caption] : {std::tuple{m_day, "lblDay", "Birth day"},
+                                              std::tuple{m_year, "lblYear", "Birth year"}}) {
+        auto* unseen = new QLabel(QString::fromUtf8(caption), frame);
+        unseen->setObjectName(QLatin1String(name));
+        unseen->setBuddy(list);
+        unseen->hide();
+    }
 
     auto* dates = new QHBoxLayout;
     dates->setSpacing(Look::px(120));
