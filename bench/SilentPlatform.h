@@ -33,6 +33,14 @@ public:
         ++m_messages;
         return buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::No;
     }
+    platform::Answer messageBoxOnTop(const QString& text, platform::Icon icon, platform::Buttons buttons) override
+    {
+        return messageBox(nullptr, text, icon, buttons);
+    }
+    void messageBoxWithSelectableText(QWidget* parent, const QString& text, platform::Icon icon) override
+    {
+        messageBox(parent, text, icon, platform::Buttons::Ok);
+    }
     bool openUrl(const QString&) override { return true; }
     QString getSaveFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }
     QString getOpenFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }

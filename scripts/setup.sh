@@ -15,7 +15,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev
     desktop-file-utils appstream
-    xvfb xdotool poppler-utils lintian shared-mime-info libxml2-utils
+    xvfb xdotool openbox x11-utils x11-apps xclip
+    poppler-utils lintian shared-mime-info libxml2-utils
     at-spi2-core python3-pyatspi dbus-daemon
     clang clang-tidy libclang-rt-14-dev
   )

@@ -71,14 +71,16 @@ bool Application::start(const QString& readingFile)
 {
     if (!m_platform.tryLockInstance()) {
         // A file goes to the running copy, which opens it; without one, or
-        // when that copy does not take it, the user is told as always.
+        // when that copy does not take it, the user is told as always. Its
+        // windows may stay on top (the exit window does); the box must not
+        // hide below them.
         if (!readingFile.isEmpty()
             && handOver(m_platform.handOverAddress(), QFileInfo(readingFile).absoluteFilePath())) {
             quit();
             return false;
         }
-        m_platform.messageBox(nullptr, QStringLiteral("Application is already running"), platform::Icon::Information,
-                              platform::Buttons::Ok);
+        m_platform.messageBoxOnTop(QStringLiteral("Application is already running"), platform::Icon::Information,
+                                   platform::Buttons::Ok);
         quit();
         return false;
     }

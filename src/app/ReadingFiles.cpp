@@ -20,10 +20,36 @@ const char* const kUnencodable =
     "The reading was not saved: a name contains a character that a reading file cannot hold.";
 const char* const kTooLong = "The reading was not saved: a name is too long for a reading file.";
 const char* const kCheckFile = "Please Check The File.";
+const char* const kReplace = "%1 already exists.\nDo you want to replace it?";
+
+void stop(platform::Platform& platform, QWidget* parent, const QString& text)
+{
+    platform.messageBox(parent, text, platform::Icon::Stop, platform::Buttons::Ok);
+}
 
 void stop(platform::Platform& platform, QWidget* parent, const char* text)
 {
-    platform.messageBox(parent, QString::fromUtf8(text), platform::Icon::Stop, platform::Buttons::Ok);
+    stop(platform, parent, QString::fromUtf8(text));
+}
+
+// Says whose name holds what: the user may not see which character is meant.
+// A character that does not show by itself (a mark, a space, a direction
+// control) is given by its code alone.
+QString unencodableMessage(const ReadingFileFormat::EncodedFile& file)
+{
+    QString text = QString::fromUtf8(kUnencodable);
+    QString whose;
+    if (file.field == ReadingFileFormat::UserName)
+        whose = QStringLiteral("Your name");
+    else if (file.field == ReadingFileFormat::CoworkerName)
+        whose = QStringLiteral("Your coworker's name");
+    else
+        return text;
+    const char32_t character = file.character;
+    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+    if (QChar::isPrint(character) && !QChar::isMark(character) && !QChar::isSpace(character))
+        return text + QStringLiteral("\n\n%1 contains \"%2\" (%3).").arg(whose, QString::fromUcs4(&character, 1), code);
+    return text + QStringLiteral("\n\n%1 contains the character %2.").arg(whose, code);
 }
 
 // A reading file is a few hundred bytes; a bigger target is nobody's reading,
@@ -130,7 +156,7 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
     const ReadingFileFormat::EncodedFile file =
         ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(reading.user, reading.coworker));
     if (file.error == ReadingFileFormat::EncodeError::Unencodable) {
-        stop(platform, parent, kUnencodable);
+        stop(platform, parent, unencodableMessage(file));
         return;
     }
     if (file.error == ReadingFileFormat::EncodeError::TooLong) {
@@ -143,8 +169,17 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
     setup.nameFilters = {QStringLiteral("Rich Text Format (*.cwc)")};
     setup.defaultSuffix = QStringLiteral("cwc");
     setup.confirmOverwrite = true;
-    const QString path = platform.getSaveFileName(parent, setup);
-    if (path.isEmpty())
+    const QString chosen = platform.getSaveFileName(parent, setup);
+    if (chosen.isEmpty())
+        return;
+    // Opening takes only names ending in "cwc", so any other name gets ".cwc".
+    // The dialog asked about replacing the name it returned; a name changed
+    // since is asked about here.
+    const QString path = QString::fromStdString(ReadingFileFormat::savedPath(chosen.toStdString()));
+    if (path != chosen && QFileInfo::exists(path)
+        && platform.messageBox(parent, QString::fromUtf8(kReplace).arg(QFileInfo(path).fileName()),
+                               platform::Icon::Information, platform::Buttons::YesNo)
+            != platform::Answer::Yes)
         return;
 
     if (!writeFile(path, file.bytes))

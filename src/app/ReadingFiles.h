@@ -17,8 +17,9 @@ class Platform;
 namespace ReadingFiles {
 
 // Asks for a path and writes the reading; nothing is written when the user
-// cancels, and a failure leaves any existing file untouched. Only a regular
-// file is ever replaced; a link to one keeps pointing at it.
+// cancels, and a failure leaves any existing file untouched. A path that does
+// not end in ".cwc" gets it, so the file opens again. Only a regular file is
+// ever replaced; a link to one keeps pointing at it.
 void saveReading(platform::Platform& platform, const Reading& reading, QWidget* parent);
 
 // Asks for a .cwc file and reads its eight fields. Nothing when the user

@@ -12,6 +12,10 @@ class QWidget;
 namespace platform {
 
 enum class Icon { Information, Stop };
+
+// Marks whatever the report box hands out to the clipboard; the report's own
+// text never goes with it.
+inline constexpr const char* kReportMimeType = "application/x-corvalen-report";
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -50,6 +54,11 @@ public:
 
     // A modal message box captioned with the program's title.
     virtual Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) = 0;
+    // The same box for a copy with no window of its own: it stays above every
+    // window on the desktop, so no always-on-top window of another copy hides it.
+    virtual Answer messageBoxOnTop(const QString& text, Icon icon, Buttons buttons) = 0;
+    // An OK box whose text the user can select and copy, an address say.
+    virtual void messageBoxWithSelectableText(QWidget* parent, const QString& text, Icon icon) = 0;
 
     // Hands a complete URL to the desktop; false when nothing could open it.
     virtual bool openUrl(const QString& url) = 0;
@@ -68,7 +77,9 @@ public:
     // a failed write leaves any earlier file as it was and returns false.
     virtual bool writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup) = 0;
 
-    // Empties the clipboard, but only while it holds what this program put there.
+    // Empties the clipboard and the selection, but only while they hold what
+    // the report box put there (marked kReportMimeType). Text the user copied,
+    // in this program or another, is the user's and stays.
     virtual void clearOwnClipboard() = 0;
 
     virtual SettingsStore& settings() = 0;

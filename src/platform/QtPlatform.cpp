@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -141,7 +142,8 @@ QtPlatform::QtPlatform(const QString& title)
 
 QtPlatform::~QtPlatform() = default;
 
-Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+Answer QtPlatform::runMessageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                                 const std::function<void(QMessageBox&)>& setUp)
 {
     QMessageBox::StandardButtons choices = QMessageBox::Ok;
     if (buttons == Buttons::YesNo)
@@ -150,6 +152,8 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, B
         choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, m_title, text, choices,
                     parent);
+    if (setUp)
+        setUp(box);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
@@ -159,6 +163,26 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, B
     if (buttons == Buttons::YesNoCancel && result != QMessageBox::No)
         return Answer::Cancel;
     return Answer::No;
+}
+
+Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+{
+    return runMessageBox(parent, text, icon, buttons, {});
+}
+
+Answer QtPlatform::messageBoxOnTop(const QString& text, Icon icon, Buttons buttons)
+{
+    return runMessageBox(nullptr, text, icon, buttons,
+                         [](QMessageBox& box) { box.setWindowFlag(Qt::WindowStaysOnTopHint); });
+}
+
+void QtPlatform::messageBoxWithSelectableText(QWidget* parent, const QString& text, Icon icon)
+{
+    runMessageBox(parent, text, icon, Buttons::Ok, [](QMessageBox& box) {
+        // The text is data, an address say: shown as it is, never as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
 }
 
 bool QtPlatform::openUrl(const QString& url)
@@ -215,8 +239,18 @@ bool QtPlatform::writePdf(const QTextDocument& document, const QString& path, co
 void QtPlatform::clearOwnClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard && clipboard->ownsClipboard())
-        clipboard->clear();
+    if (!clipboard)
+        return;
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        // Only data this program owns can carry the mark; asking another
+        // program's clipboard for its formats would wait on that program.
+        const bool owned = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+        if (!owned)
+            continue;
+        const QMimeData* data = clipboard->mimeData(mode);
+        if (data && data->hasFormat(QLatin1String(kReportMimeType)))
+            clipboard->clear(mode);
+    }
 }
 
 SettingsStore& QtPlatform::settings()

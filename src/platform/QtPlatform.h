@@ -3,8 +3,11 @@
 #include "platform/Platform.h"
 
 #include <QLockFile>
+#include <functional>
 #include <memory>
 #include <random>
+
+class QMessageBox;
 
 namespace platform {
 
@@ -32,6 +35,8 @@ public:
     ~QtPlatform() override;
 
     Answer messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    Answer messageBoxOnTop(const QString& text, Icon icon, Buttons buttons) override;
+    void messageBoxWithSelectableText(QWidget* parent, const QString& text, Icon icon) override;
     bool openUrl(const QString& url) override;
     QString getSaveFileName(QWidget* parent, const FileDialogSetup& setup) override;
     QString getOpenFileName(QWidget* parent, const FileDialogSetup& setup) override;
@@ -51,6 +56,9 @@ public:
     QString runtimeFolder() const;
 
 private:
+    Answer runMessageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                         const std::function<void(QMessageBox&)>& setUp);
+
     QString m_title;
     QtSettingsStore m_settings;
     std::unique_ptr<QLockFile> m_lock;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using TextEncoding::decodeText;
@@ -160,6 +161,33 @@ INSTANTIATE_TEST_SUITE_P(TextEncoding, CharactersLeftOut,
                                                   "b",
                                                   "ab", false}),
                          [](const testing::TestParamInfo<LossCase>& info) { return std::string(info.param.label); });
+
+struct FirstCase {
+    const char* label;
+    std::string text;
+    std::optional<char32_t> first;
+};
+
+class FirstUnencodable : public testing::TestWithParam<FirstCase> { };
+
+TEST_P(FirstUnencodable, IsTheCharacterThatRefusesTheText)
+{
+    EXPECT_EQ(TextEncoding::firstUnencodable(GetParam().text), GetParam().first);
+    EXPECT_EQ(TextEncoding::canEncodeText(GetParam().text), !GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextEncoding, FirstUnencodable,
+                         testing::Values(FirstCase{"Encodable", "M\xC3\xBCller \xE2\x82\xAC", std::nullopt},
+                                         FirstCase{"ControlsAreLeftOutNotRefused", "a\tb\x7f", std::nullopt},
+                                         FirstCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD Ivan", U'\u0418'},
+                                         FirstCase{"EmojiAfterText", "Sam \xF0\x9F\x98\x80", U'\U0001F600'},
+                                         FirstCase{"FirstOfTwo", "Zo\xC3\xAB \xCE\xA3 \xD0\x98", U'\u03A3'},
+                                         FirstCase{"CombiningMark", "Jose\xCC\x81", U'\u0301'},
+                                         FirstCase{"BrokenUtf8",
+                                                   "a\xC3"
+                                                   "b\xCE\xA3",
+                                                   U'\uFFFD'}),
+                         [](const testing::TestParamInfo<FirstCase>& info) { return std::string(info.param.label); });
 
 TEST(TextEncoding, DecodeNeverGivesAControlCharacter)
 {

@@ -178,6 +178,17 @@ TEST(ReadingFileFormat, OverlongLineSkipsToTheNextLine)
     EXPECT_EQ(fields[1], "Bob");
 }
 
+TEST(ReadingFileFormat, AnUnencodableNameIsNamedWithItsFirstSuchCharacter)
+{
+    const PersonDetails user{"Ann", "1", "July", "1990"};
+    const PersonDetails coworker{"Sam \xF0\x9F\x98\x80 \xD0\x98", "2", "October", "1991"};
+    const ReadingFileFormat::EncodedFile file = ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(user, coworker));
+    EXPECT_EQ(file.error, ReadingFileFormat::EncodeError::Unencodable);
+    EXPECT_TRUE(file.bytes.empty());
+    EXPECT_EQ(file.field, ReadingFileFormat::CoworkerName);
+    EXPECT_EQ(file.character, U'\U0001F600');
+}
+
 struct ExtensionCase {
     const char* path;
     bool accepted;
@@ -197,3 +208,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtensionCase{"/home/a/reading.txt", false}, ExtensionCase{"/home/a/readingcwc", true},
                     ExtensionCase{"cwc", true}, ExtensionCase{"wc", false}, ExtensionCase{"", false}),
     [](const testing::TestParamInfo<ExtensionCase>& info) { return caseName(info.param.path); });
+
+struct SavedPathCase {
+    const char* chosen;
+    const char* saved;
+};
+
+class SavedPath : public testing::TestWithParam<SavedPathCase> { };
+
+TEST_P(SavedPath, EndsInTheExtensionThatOpeningTakes)
+{
+    const std::string saved = ReadingFileFormat::savedPath(GetParam().chosen);
+    EXPECT_EQ(saved, GetParam().saved);
+    EXPECT_TRUE(ReadingFileFormat::hasReadingExtension(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFileFormat, SavedPath,
+                         testing::Values(SavedPathCase{"/home/a/reading.cwc", "/home/a/reading.cwc"},
+                                         SavedPathCase{"/home/a/reading.txt", "/home/a/reading.txt.cwc"},
+                                         SavedPathCase{"/home/a/reading.CWC", "/home/a/reading.CWC.cwc"},
+                                         SavedPathCase{"/home/a/reading.Cwc", "/home/a/reading.Cwc.cwc"},
+                                         SavedPathCase{"/home/a/reading", "/home/a/reading.cwc"},
+                                         SavedPathCase{"/home/a/readingcwc", "/home/a/readingcwc.cwc"},
+                                         SavedPathCase{"/home/a/reading.", "/home/a/reading..cwc"},
+                                         SavedPathCase{"/home/a/.cwc", "/home/a/.cwc"}),
+                         [](const testing::TestParamInfo<SavedPathCase>& info) { return caseName(info.param.chosen); });

@@ -3,6 +3,8 @@
 #include "core/publisher/PageUrl.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/windows/AboutWindow.h"
+#include "gui/windows/AboutWindowLayout.h"
+#include "support/PlacementCheck.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -99,6 +101,9 @@ TEST_F(AboutWindowTest, ShowsItsTextsColoursAndPlaces)
     EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(about.size(), QSize(428, 227));
+    EXPECT_EQ(about.size(),
+              Look::rectFromTwips(0, 0, AboutWindowLayout::Client.width, AboutWindowLayout::Client.height).size());
+    expectPlacedAsTable(about, AboutWindowLayout::Controls);
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(86, 38, 22));
     EXPECT_EQ(caption->text(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(192, 192, 192));

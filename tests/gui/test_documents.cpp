@@ -135,6 +135,22 @@ TEST_F(DocumentsTest, WhileAModalWindowIsOpenTheFileWaitsForIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownPair() == QStringLiteral("Ann+Bob"); }, 5000));
 }
 
+TEST_F(DocumentsTest, OverTheReportTheFileWaitsAndThenReplacesTheReading)
+{
+    ASSERT_TRUE(app->start(writeReading(QStringLiteral("ann.cwc"), kAnn, kBob)));
+    const QString path = writeReading(QStringLiteral("cy.cwc"), kCy, kAnn);
+    bool waited = false;
+    const bool came = lookAtModalOpenedBy([&] { control<QPushButton>(*app->resultsWindow(), "cmdPrint")->click(); },
+                                          [&](QWidget*) {
+                                              app->openReadingFile(path);
+                                              waited = shownPair() == QStringLiteral("Ann+Bob");
+                                          });
+    ASSERT_TRUE(came);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPair() == QStringLiteral("Cy+Ann"); }, 5000));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(DocumentsTest, TheExitWindowGivesWayToAFileAndTheProgramGoesOn)
 {
     ASSERT_TRUE(app->start());

@@ -45,6 +45,14 @@ public:
     {
         return m_inner.messageBox(parent, text, icon, buttons);
     }
+    platform::Answer messageBoxOnTop(const QString& text, platform::Icon icon, platform::Buttons buttons) override
+    {
+        return m_inner.messageBoxOnTop(text, icon, buttons);
+    }
+    void messageBoxWithSelectableText(QWidget* parent, const QString& text, platform::Icon icon) override
+    {
+        m_inner.messageBoxWithSelectableText(parent, text, icon);
+    }
     bool openUrl(const QString& url) override { return m_inner.openUrl(url); }
     QString getSaveFileName(QWidget* parent, const platform::FileDialogSetup& setup) override
     {
@@ -107,6 +115,8 @@ TEST_F(ExitFlowTest, SecondCopyOnlySaysSoAndEnds)
     EXPECT_EQ(platform.messages[0].text, "Application is already running");
     EXPECT_EQ(platform.messages[0].icon, platform::Icon::Information);
     EXPECT_EQ(platform.messages[0].buttons, platform::Buttons::Ok);
+    // Above every window, the running copy's always-on-top exit window too.
+    EXPECT_TRUE(platform.messages[0].onTop);
     EXPECT_EQ(windowsDuringMessage, 0);
     EXPECT_TRUE(app->hasQuit());
     EXPECT_EQ(app->mainWindow(), nullptr) << "the refused copy builds no window";

@@ -1,11 +1,14 @@
 #include "support/GuiTest.h"
+#include "support/PlacementCheck.h"
 
 #include "app/Application.h"
 #include "core/publisher/ExitWindowText.h"
 #include "core/publisher/PageUrl.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/ReferralForm.h"
+#include "gui/widgets/ReferralFormLayout.h"
 #include "gui/windows/ExitWindow.h"
+#include "gui/windows/ExitWindowLayout.h"
 #include "gui/windows/MainWindow.h"
 
 #include <QApplication>
@@ -163,6 +166,10 @@ TEST_F(ExitWindowTest, StaysOnTopWithItsCaptionAndLook)
     EXPECT_EQ(exit.windowTitle(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(control<QLabel>(exit, "lblNagScreen2Caption")->text(), QStringLiteral("Corvalen v1.15"));
     EXPECT_EQ(exit.size(), QSize(741, 315));
+    EXPECT_EQ(exit.size(),
+              Look::rectFromTwips(0, 0, ExitWindowLayout::Client.width, ExitWindowLayout::Client.height).size());
+    expectPlacedAsTable(exit, ExitWindowLayout::Controls);
+    expectPlacedAsTable(exit, ReferralFormLayout::Controls);
     EXPECT_EQ(exit.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(visitSite->text(),
               QStringLiteral("Click Here To Visit ") + text(Publisher::siteRoot()) + QStringLiteral(" Now"));

@@ -66,7 +66,10 @@ TEST_P(HostileNames, GoThroughAWholeReading)
         EXPECT_EQ(QString::fromStdString(fields[4]), name);
     } else {
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages.front().text, QString::fromUtf8(kUnencodable));
+        // Both names are the same: the user's is the one named.
+        EXPECT_TRUE(platform.messages.front().text.startsWith(QString::fromUtf8(kUnencodable)
+                                                              + QStringLiteral("\n\nYour name contains ")))
+            << platform.messages.front().text.toStdString();
         EXPECT_EQ(platform.messages.front().icon, platform::Icon::Stop);
         EXPECT_FALSE(QFile::exists(file));
     }

@@ -1,3 +1,5 @@
+#include "core/report/ReadingFileFormat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,8 +180,11 @@ QString writeReading(const QTemporaryDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("Ann\r\nMarch\r\n12\r\n1980\r\nBob\r\nMay\r\n1\r\n2001\r\n");
+    if (file.open(QIODevice::WriteOnly)) {
+        const PersonDetails ann{.name = "Ann", .day = "12", .month = "March", .year = "1980"};
+        const PersonDetails bob{.name = "Bob", .day = "1", .month = "May", .year = "2001"};
+        file.write(QByteArray::fromStdString(ReadingFileFormat::encode(ReadingFileFormat::fieldsOf(ann, bob)).bytes));
+    }
     return path;
 }
 

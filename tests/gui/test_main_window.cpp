@@ -2,6 +2,8 @@
 
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
+#include "gui/windows/MainWindowLayout.h"
+#include "support/PlacementCheck.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -96,34 +98,62 @@ TEST_F(MainWindowTest, FreshWindowListsStartAtTheirFirstItems)
     EXPECT_TRUE(control<QLineEdit>(window, "txtName2")->text().isEmpty());
 }
 
-struct Placement {
-    const char* name;
-    int left, top, width, height;
-};
-
 class MainWindowPlacement : public ReadingFlowTest, public testing::WithParamInterface<Placement> { };
 
-TEST_P(MainWindowPlacement, ControlStandsWhereDesigned)
+TEST_P(MainWindowPlacement, ControlStandsWhereItsTableSays)
 {
     const MainWindow& window = *app->showMainWindow();
-    const Placement& p = GetParam();
-    EXPECT_EQ(control<QWidget>(window, p.name)->geometry(), Look::rectFromTwips(p.left, p.top, p.width, p.height));
+    expectPlacedAsTable(window, PlacementTable(&GetParam(), 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, MainWindowPlacement,
-    testing::Values(Placement{"Label14", 1117, 0, 4950, 435}, Placement{"Label3", 0, 600, 7185, 615},
-                    Placement{"cmdOpen", 1092, 1440, 5000, 375}, Placement{"fraDetails1", 1092, 1935, 5000, 1150},
-                    Placement{"Label1", 600, 345, 555, 195}, Placement{"txtName1", 1410, 270, 3345, 345},
-                    Placement{"Label2", 300, 780, 900, 195}, Placement{"cboMonth1", 1410, 720, 1400, 315},
-                    Placement{"cboDate1", 2932, 720, 700, 315}, Placement{"cboYear1", 3755, 720, 1000, 315},
-                    Placement{"fraDetails2", 1092, 3210, 5000, 1150}, Placement{"Label5", 600, 345, 555, 195},
-                    Placement{"txtName2", 1410, 270, 3345, 345}, Placement{"Label4", 300, 780, 900, 195},
-                    Placement{"cboMonth2", 1410, 720, 1400, 315}, Placement{"cboDate2", 2932, 720, 700, 315},
-                    Placement{"cboYear2", 3755, 720, 1000, 315}, Placement{"cmdProceed", 1092, 4550, 5000, 375},
-                    Placement{"fraFullBrand", 0, 5040, 7185, 855}, Placement{"lblCobrand", 120, 160, 6945, 615},
-                    Placement{"lblFullBrand", 120, 165, 6945, 615}),
-    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, MainWindowPlacement, testing::ValuesIn(MainWindowLayout::Controls),
+                         [](const testing::TestParamInfo<Placement>& info) {
+                             return std::string(info.param.name.view());
+                         });
+
+// Written out apart from the table, so that a slip in the table shows too.
+TEST_F(MainWindowTest, AnchorsStandWhereDesigned)
+{
+    const MainWindow& window = *app->showMainWindow();
+    EXPECT_EQ(control<QWidget>(window, "Label14")->geometry(), Look::rectFromTwips(1117, 0, 4950, 435));
+    EXPECT_EQ(control<QWidget>(window, "fraDetails2")->geometry(), Look::rectFromTwips(1092, 3210, 5000, 1150));
+    EXPECT_EQ(control<QWidget>(window, "cboDate2")->geometry(), Look::rectFromTwips(2932, 720, 700, 315));
+    EXPECT_EQ(control<QWidget>(window, "cmdProceed")->geometry(), QRect(73, 303, 333, 25));
+    // The co-branding offer stands 5 twips higher than the fully-branded one.
+    EXPECT_EQ(control<QWidget>(window, "lblCobrand")->geometry(), Look::rectFromTwips(120, 160, 6945, 615));
+    EXPECT_EQ(control<QWidget>(window, "lblFullBrand")->geometry(), Look::rectFromTwips(120, 165, 6945, 615));
+}
+
+TEST(PlacementTable, NumbersNamesAsTheDesignsControlArrays)
+{
+    EXPECT_EQ(ControlName("lblLabel", 0).view(), "lblLabel_0");
+    EXPECT_EQ(ControlName("lblDisplay", 25).view(), "lblDisplay_25");
+    EXPECT_EQ(ControlName("Label14").view(), "Label14");
+    constexpr std::array<Placement, 2> twice{{{"Label1", {0, 0, 15, 15}}, {"Label1", {15, 0, 15, 15}}}};
+    EXPECT_FALSE(namesAreUnique(twice));
+    EXPECT_TRUE(namesAreUnique(PlacementTable(twice).first(1)));
+}
+
+TEST(PlacementTable, PlacesAControlByItsObjectName)
+{
+    constexpr std::array<Placement, 3> table{{
+        {"txtOther", {0, 0, 150, 150}},
+        {"txtName", {1410, 270, 3345, 345}},
+        {"lblLink", {75, 4250, OwnSize, OwnSize}},
+    }};
+    static_assert(twipsOf(table, "txtName") == TwipsRect{1410, 270, 3345, 345});
+    QWidget parent;
+    auto* box = new QLineEdit(&parent);
+    box->setObjectName(QStringLiteral("txtName"));
+    Look::place(box, table);
+    EXPECT_EQ(box->geometry(), QRect(94, 18, 223, 23));
+    // A caption of its own size: the table gives only its corner.
+    auto* link = new QLabel(QStringLiteral("Click Here"), &parent);
+    link->setObjectName(QStringLiteral("lblLink"));
+    Look::place(link, table);
+    EXPECT_EQ(link->pos(), QPoint(5, 283));
+    EXPECT_EQ(link->size(), link->sizeHint());
+}
 
 TEST_F(MainWindowTest, WindowIsTheClientAreaBelowItsMenuBar)
 {
@@ -245,6 +275,28 @@ TEST_P(MainWindowPages, OpensExactlyItsPageOnce)
         FAIL() << "no control " << c.control;
     EXPECT_EQ(platform.urls, QStringList{Url(c.key)});
     EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_P(MainWindowPages, WithNoBrowserSayWhereThePageIs)
+{
+    platform.urlOpens = false;
+    const MainWindow& window = *app->showMainWindow();
+    const PageCase& c = GetParam();
+    if (auto* label = window.findChild<LinkLabel*>(QLatin1String(c.control)))
+        QTest::mouseClick(label, Qt::LeftButton);
+    else if (auto* action = window.findChild<QAction*>(QLatin1String(c.control)))
+        action->trigger();
+    else
+        FAIL() << "no control " << c.control;
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const RecordingPlatform::Message& message = platform.messages.front();
+    EXPECT_EQ(message.text,
+              "No web browser could be started to show the page. Its address, to copy into a browser:\n\n"
+                  + Url(c.key));
+    EXPECT_EQ(message.icon, platform::Icon::Stop);
+    EXPECT_EQ(message.buttons, platform::Buttons::Ok);
+    EXPECT_TRUE(message.selectable);
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -224,10 +224,82 @@ TEST_F(ReadingFilesTest, TheReportWindowsSaveButtonSaves)
     EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
 }
 
+struct ChosenName {
+    const char* label;
+    const char* chosen;
+    const char* saved;
+};
+
+class ChosenNames : public ReadingFilesTest, public testing::WithParamInterface<ChosenName> { };
+
+// Opening takes only names ending in lower-case "cwc": whatever name is
+// chosen, the saved file opens again.
+TEST_P(ChosenNames, AreSavedUnderANameThatOpensAgain)
+{
+    setReading(kUser, kCoworker);
+    ASSERT_TRUE(save(path(GetParam().chosen)));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    expectFolderHolds(folder.path(), {GetParam().saved});
+    EXPECT_EQ(readAll(path(GetParam().saved)), fileOf(kUser, kCoworker));
+
+    open(path(GetParam().saved));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(app->reading().user, kUser);
+    EXPECT_EQ(app->reading().coworker, kCoworker);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, ChosenNames,
+                         testing::Values(ChosenName{"Cwc", "mine.cwc", "mine.cwc"},
+                                         ChosenName{"OtherExtension", "mine.txt", "mine.txt.cwc"},
+                                         ChosenName{"UpperCase", "mine.CWC", "mine.CWC.cwc"},
+                                         ChosenName{"NoExtension", "mine", "mine.cwc"},
+                                         ChosenName{"CwcWithoutADot", "minecwc", "minecwc.cwc"}),
+                         [](const testing::TestParamInfo<ChosenName>& info) { return std::string(info.param.label); });
+
+struct ReplaceAnswer {
+    const char* label;
+    platform::Answer answer;
+    bool replaced;
+};
+
+class ReplacingTheFinalName : public ReadingFilesTest, public testing::WithParamInterface<ReplaceAnswer> { };
+
+// The dialog asked about "mine.txt" only; the file written is "mine.txt.cwc".
+TEST_P(ReplacingTheFinalName, IsAskedAboutFirst)
+{
+    const QByteArray old = "previous reading\r\n";
+    writeAll(path("mine.txt.cwc"), old);
+    setReading(kUser, kCoworker);
+    platform.answers.push_back(GetParam().answer);
+    ASSERT_TRUE(save(path("mine.txt")));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.front().text, "mine.txt.cwc already exists.\nDo you want to replace it?");
+    EXPECT_EQ(platform.messages.front().buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(readAll(path("mine.txt.cwc")), GetParam().replaced ? fileOf(kUser, kCoworker) : old);
+    expectFolderHolds(folder.path(), {"mine.txt.cwc"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingFiles, ReplacingTheFinalName,
+                         testing::Values(ReplaceAnswer{"Yes", platform::Answer::Yes, true},
+                                         ReplaceAnswer{"No", platform::Answer::No, false}),
+                         [](const testing::TestParamInfo<ReplaceAnswer>& info) {
+                             return std::string(info.param.label);
+                         });
+
+TEST_F(ReadingFilesTest, ANameTheDialogConfirmedIsNotAskedAboutAgain)
+{
+    writeAll(path("mine.cwc"), "previous reading\r\n");
+    setReading(kUser, kCoworker);
+    ASSERT_TRUE(save(path("mine.cwc")));
+    EXPECT_TRUE(platform.messages.empty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(readAll(path("mine.cwc")), fileOf(kUser, kCoworker));
+}
+
 struct UnencodableCase {
     const char* label;
     const char* userName;
     const char* coworkerName;
+    const char* whoseWhat; // after the general message and a blank line
 };
 
 class UnencodableNames : public ReadingFilesTest, public testing::WithParamInterface<UnencodableCase> { };
@@ -241,18 +313,37 @@ TEST_P(UnencodableNames, AreRefusedBeforeAnythingIsWritten)
     setReading(user, coworker);
     platform.fileNames.push_back(path("refused.cwc"));
     ReadingFiles::saveReading(platform, reading, nullptr);
-    expectOneStop("The reading was not saved: a name contains a character that a reading file cannot hold.");
+    expectOneStop((std::string("The reading was not saved: a name contains a character that a reading file cannot "
+                               "hold.\n\n")
+                   + GetParam().whoseWhat)
+                      .c_str());
     EXPECT_TRUE(platform.dialogs.empty());
     expectFolderHolds(folder.path(), {});
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadingFiles, UnencodableNames,
-                         testing::Values(UnencodableCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Bob"},
-                                         UnencodableCase{"Emoji", "Ann", "Sam \xF0\x9F\x98\x80"},
-                                         UnencodableCase{"Greek", "\xCE\xA3\xCF\x89\xCE\xBA", "Bob"}),
-                         [](const testing::TestParamInfo<UnencodableCase>& info) {
-                             return std::string(info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ReadingFiles, UnencodableNames,
+    testing::Values(
+        UnencodableCase{"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Bob",
+                        "Your name contains \"\xD0\x98\" (U+0418)."},
+        UnencodableCase{"Emoji", "Ann", "Sam \xF0\x9F\x98\x80",
+                        "Your coworker's name contains \"\xF0\x9F\x98\x80\" "
+                        "(U+1F600)."},
+        UnencodableCase{"Greek", "\xCE\xA3\xCF\x89\xCE\xBA", "Bob", "Your name contains \"\xCE\xA3\" (U+03A3)."},
+        // The user's name is looked at first.
+        UnencodableCase{"BothNames", "Ann \xCF\x89", "\xD0\x98", "Your name contains \"\xCF\x89\" (U+03C9)."},
+        // Characters that do not show by themselves: a combining
+        // accent, a direction override, an em space.
+        UnencodableCase{"CombiningMark", "Ann", "Jose\xCC\x81", "Your coworker's name contains the character U+0301."},
+        UnencodableCase{"DirectionOverride",
+                        "\xE2\x80\xAE"
+                        "Ann",
+                        "Bob", "Your name contains the character U+202E."},
+        UnencodableCase{"EmSpace",
+                        "Ann\xE2\x80\x83"
+                        "Lee",
+                        "Bob", "Your name contains the character U+2003."}),
+    [](const testing::TestParamInfo<UnencodableCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ReadingFilesTest, AFolderThatIsAFileGivesAMessageAndNoFile)
 {

@@ -4,6 +4,9 @@
 #include "core/publisher/PageUrl.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/ReportLinks.h"
+#include "gui/windows/ReportWindowLayout.h"
+#include "platform/Platform.h"
+#include "support/PlacementCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +14,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -70,24 +74,14 @@ TEST_F(ReportWindowTest, LooksAsDesigned)
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
-    struct Placed {
-        const char* name;
-        QRect twips;
-        bool named; // has an accessible name
-    };
-    for (const Placed& p : {Placed{"RTB", Look::rectFromTwips(30, 480, 7665, 6135), true},
-                            Placed{"cmdPrint", Look::rectFromTwips(6555, 6660, 1125, 345), true},
-                            Placed{"cmdSave", Look::rectFromTwips(5400, 6660, 1125, 345), true},
-                            Placed{"Label14", Look::rectFromTwips(1387, 0, 4950, 435), true},
-                            Placed{"fraFullBrand", Look::rectFromTwips(30, 7080, 7665, 855), false},
-                            Placed{"lblCobrand", Look::rectFromTwips(120, 165, 7425, 615), true},
-                            Placed{"lblFullBrand", Look::rectFromTwips(120, 165, 7425, 615), true}}) {
-        const QWidget* widget = control<QWidget>(window, p.name);
-        EXPECT_EQ(widget->geometry(), p.twips) << p.name;
-        if (p.named) {
-            EXPECT_FALSE(widget->accessibleName().isEmpty()) << p.name;
-        }
-    }
+    expectPlacedAsTable(window, ReportWindowLayout::Controls);
+    // Anchors written out apart from the table.
+    EXPECT_EQ(control<QWidget>(window, "RTB")->geometry(), Look::rectFromTwips(30, 480, 7665, 6135));
+    EXPECT_EQ(control<QWidget>(window, "cmdSave")->geometry(), Look::rectFromTwips(5400, 6660, 1125, 345));
+    EXPECT_EQ(control<QWidget>(window, "lblFullBrand")->geometry(), Look::rectFromTwips(120, 165, 7425, 615));
+    // Every control but the band's frame has an accessible name.
+    for (const char* name : {"RTB", "cmdPrint", "cmdSave", "Label14", "lblCobrand", "lblFullBrand"})
+        EXPECT_FALSE(control<QWidget>(window, name)->accessibleName().isEmpty()) << name;
     QTextEdit* report = box(window);
     QPushButton* print = button(window, "cmdPrint");
     QPushButton* save = button(window, "cmdSave");
@@ -97,8 +91,8 @@ TEST_F(ReportWindowTest, LooksAsDesigned)
     EXPECT_DOUBLE_EQ(report->document()->defaultFont().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(save->font().pointSizeF(), 8.25);
     // The designed font where it is installed, else its stand-in.
-    EXPECT_TRUE((QStringList{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"}.contains(
-        QFontInfo(save->font()).family())))
+    EXPECT_TRUE((
+        QStringList{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"}.contains(QFontInfo(save->font()).family())))
         << QFontInfo(save->font()).family().toStdString();
     EXPECT_TRUE((QStringList{"Verdana", "DejaVu Sans"}.contains(QFontInfo(print->font()).family())))
         << QFontInfo(print->font()).family().toStdString();
@@ -349,6 +343,23 @@ TEST_F(ReportWindowTest, NothingOfTheReportReachesTheClipboard)
     QTest::keyClick(report, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("copied elsewhere"));
     EXPECT_EQ(report->toPlainText().left(9), "Name: Ann");
+    clipboard->clear();
+}
+
+TEST_F(ReportWindowTest, ACopyFromCodeCarriesOnlyTheMarkThatEmptiesItAgain)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QTextEdit* report = box(open());
+    QTextCursor selection(report->document());
+    selection.setPosition(0);
+    selection.setPosition(9, QTextCursor::KeepAnchor);
+    report->setTextCursor(selection);
+    report->copy();
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(QLatin1String(platform::kReportMimeType)));
+    EXPECT_EQ(data->formats(), QStringList{QLatin1String(platform::kReportMimeType)});
+    EXPECT_TRUE(clipboard->text().isEmpty());
     clipboard->clear();
 }
 

@@ -8,6 +8,9 @@
 #include "gui/widgets/SignPictureBox.h"
 #include "gui/widgets/SignPictures.h"
 #include "gui/windows/ExitWindow.h"
+#include "gui/windows/ProfilePageLayout.h"
+#include "gui/windows/ResultsWindowLayout.h"
+#include "support/PlacementCheck.h"
 
 #include <QAction>
 #include <QLabel>
@@ -156,6 +159,16 @@ TEST_F(ResultsWindowTest, FreshWindowShowsItsDesignCaptions)
     results.close();
 }
 
+TEST_F(ResultsWindowTest, EveryControlStandsWhereItsTableSays)
+{
+    const ResultsWindow& results = window();
+    EXPECT_EQ(control<QWidget>(results, "client")->size(),
+              Look::rectFromTwips(0, 0, ResultsWindowLayout::Client.width, ResultsWindowLayout::Client.height).size());
+    expectPlacedAsTable(results, ResultsWindowLayout::Controls);
+    for (const auto& page : ProfilePageLayout::Controls)
+        expectPlacedAsTable(results, page);
+}
+
 TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
 {
     ResultsWindow& results = window();
@@ -191,21 +204,15 @@ TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
         EXPECT_TRUE(shown->autoFillBackground());
     }
 
-    auto* band = control<QFrame>(results, "fraFullBrand");
     auto* coBrand = control<LinkLabel>(results, "lblCobrand");
-    EXPECT_EQ(band->geometry(), Look::rectFromTwips(0, 6650, 6585, 855));
-    EXPECT_EQ(coBrand->geometry(), Look::rectFromTwips(120, 165, 6345, 615));
     EXPECT_TRUE(above(coBrand, control<LinkLabel>(results, "lblFullBrand")));
     auto* forum = control<LinkLabel>(results, "Label14");
-    EXPECT_EQ(forum->geometry(), Look::rectFromTwips(202, 30, 9390, 195));
     EXPECT_FALSE(forum->text().endsWith(QLatin1Char('.')));
     EXPECT_TRUE(forum->text().endsWith(QLatin1String(" Now")));
 
     QPushButton* print = button(results, "cmdPrint");
     QPushButton* exit = button(results, "cmdExit");
     QPushButton* back = button(results, "cmdBack");
-    EXPECT_EQ(print->geometry(), Look::rectFromTwips(6650, 6840, 1005, 345));
-    EXPECT_EQ(exit->geometry(), Look::rectFromTwips(7700, 6840, 1005, 345));
     EXPECT_EQ(back->geometry(), Look::rectFromTwips(8765, 6840, 1005, 345));
     EXPECT_EQ(print->text(), "&Print");
     EXPECT_EQ(exit->text(), "E&xit");
@@ -213,17 +220,14 @@ TEST_F(ResultsWindowTest, WindowTabsAndControlsAsDesigned)
     for (QPushButton* each : {print, exit, back})
         EXPECT_FALSE(each->isDefault());
 
-    // The profile pages' grid: the user's sentences are wider than the coworker's.
-    EXPECT_EQ(display(results, 0)->geometry(), Look::rectFromTwips(180, 480, 6240, 2640));
+    // Anchors of the profile pages' grid, written out apart from its table:
+    // the user's sentences are wider than the coworker's.
     EXPECT_EQ(picture(results, 0)->geometry(), Look::rectFromTwips(6585, 480, 3000, 3000));
-    EXPECT_EQ(sunSign(results, 1)->geometry(), Look::rectFromTwips(7410, 120, 1350, 345));
     EXPECT_EQ(caption(results, 1)->geometry(), Look::rectFromTwips(60, 3480, 1020, 195));
     EXPECT_EQ(display(results, 1)->geometry(), Look::rectFromTwips(60, 3675, 4800, 195));
     EXPECT_EQ(caption(results, 8)->geometry(), Look::rectFromTwips(4950, 3870, 1500, 195));
     EXPECT_EQ(display(results, 25)->geometry(), Look::rectFromTwips(4950, 5625, 4440, 195));
     auto* pairKey = control<QLabel>(results, "lblCompatibilitySigns");
-    EXPECT_EQ(pairKey->geometry(), Look::rectFromTwips(180, 270, 1905, 210));
-    EXPECT_EQ(control<QLabel>(results, "lblCompatibilityDesc")->geometry(), Look::rectFromTwips(180, 720, 9375, 4815));
     EXPECT_EQ(display(results, 5)->palette().color(QPalette::WindowText), QColor(172, 162, 151));
     EXPECT_EQ(sunSign(results, 0)->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     EXPECT_DOUBLE_EQ(sunSign(results, 0)->font().pointSizeF(), 14.25);
@@ -392,6 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TabKey{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, {1, 2, 0}},
                     TabKey{"CtrlPageDown", Qt::Key_PageDown, Qt::ControlModifier, {1, 2, 0}},
                     TabKey{"CtrlShiftTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, {2, 1, 0}},
+                    TabKey{"CtrlShiftTabUnshifted", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, {2, 1, 0}},
                     TabKey{"CtrlPageUp", Qt::Key_PageUp, Qt::ControlModifier, {2, 1, 0}}),
     [](const testing::TestParamInfo<TabKey>& info) { return std::string(info.param.label); });
 

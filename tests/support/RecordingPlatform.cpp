@@ -22,7 +22,23 @@ bool RecordingSettingsStore::setValue(const QString& section, const QString& key
 platform::Answer RecordingPlatform::messageBox(QWidget*, const QString& text, platform::Icon icon,
                                                platform::Buttons buttons)
 {
-    messages.push_back({text, icon, buttons});
+    return record({text, icon, buttons});
+}
+
+platform::Answer RecordingPlatform::messageBoxOnTop(const QString& text, platform::Icon icon, platform::Buttons buttons)
+{
+    return record({.text = text, .icon = icon, .buttons = buttons, .onTop = true});
+}
+
+void RecordingPlatform::messageBoxWithSelectableText(QWidget*, const QString& text, platform::Icon icon)
+{
+    record({.text = text, .icon = icon, .buttons = platform::Buttons::Ok, .selectable = true});
+}
+
+platform::Answer RecordingPlatform::record(const Message& message)
+{
+    messages.push_back(message);
+    const platform::Buttons buttons = message.buttons;
     if (onMessage)
         onMessage(messages.back());
     if (buttons == platform::Buttons::Ok)

@@ -29,6 +29,8 @@ public:
         QString text;
         platform::Icon icon;
         platform::Buttons buttons;
+        bool onTop = false; // messageBoxOnTop
+        bool selectable = false; // messageBoxWithSelectableText
     };
     struct Dialog {
         bool save;
@@ -37,6 +39,8 @@ public:
 
     platform::Answer messageBox(QWidget* parent, const QString& text, platform::Icon icon,
                                 platform::Buttons buttons) override;
+    platform::Answer messageBoxOnTop(const QString& text, platform::Icon icon, platform::Buttons buttons) override;
+    void messageBoxWithSelectableText(QWidget* parent, const QString& text, platform::Icon icon) override;
     bool openUrl(const QString& url) override;
     QString getSaveFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
     QString getOpenFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
@@ -84,4 +88,7 @@ public:
     RecordingSettingsStore store;
     // When set, the settings go here instead of to the recording store.
     platform::SettingsStore* realSettings = nullptr;
+
+private:
+    platform::Answer record(const Message& message);
 };

@@ -3,6 +3,7 @@
 #include "core/text/TextEncoding.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ReadingFileFormat {
 
@@ -34,9 +35,13 @@ People peopleOf(const Fields& fields)
 EncodedFile encode(const Fields& fields)
 {
     EncodedFile file;
-    for (const std::string& field : fields) {
-        if (!TextEncoding::canEncodeText(field))
-            return {EncodeError::Unencodable, {}};
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        const std::string& field = fields[index];
+        if (const std::optional<char32_t> character = TextEncoding::firstUnencodable(field))
+            return {.error = EncodeError::Unencodable,
+                    .bytes = {},
+                    .field = static_cast<Line>(index),
+                    .character = *character};
         // Every encoded character is a Windows-1252 character by construction.
         const std::string line =
             TextEncoding::windows1252FromUtf8(TextEncoding::encodeText(field)).value_or(std::string());
@@ -69,6 +74,15 @@ Fields parse(std::string_view bytes)
 bool hasReadingExtension(std::string_view path)
 {
     return path.size() >= 3 && path.substr(path.size() - 3) == "cwc";
+}
+
+std::string savedPath(std::string_view chosen)
+{
+    constexpr std::string_view extension = ".cwc";
+    std::string path(chosen);
+    if (!path.ends_with(extension))
+        path += extension;
+    return path;
 }
 
 } // namespace ReadingFileFormat

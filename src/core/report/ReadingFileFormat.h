@@ -53,6 +53,9 @@ enum class EncodeError {
 struct EncodedFile {
     EncodeError error = EncodeError::None;
     std::string bytes; // empty unless error is None
+    // With Unencodable: the first such field and its first such character.
+    Line field = UserName;
+    char32_t character = 0;
 };
 
 // Control characters are left out of the fields; any other character that
@@ -66,5 +69,9 @@ Fields parse(std::string_view bytes);
 
 // The case-sensitive test that the path ends in "cwc".
 bool hasReadingExtension(std::string_view path);
+
+// The path a save writes for the chosen one: that path when it ends in ".cwc",
+// else the path with ".cwc" added, so that every saved file opens again.
+std::string savedPath(std::string_view chosen);
 
 } // namespace ReadingFileFormat

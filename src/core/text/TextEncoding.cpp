@@ -168,14 +168,19 @@ std::string decodeText(std::string_view text)
 
 bool canEncodeText(std::string_view text)
 {
+    return !firstUnencodable(text);
+}
+
+std::optional<char32_t> firstUnencodable(std::string_view text)
+{
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t code = NextCodePoint(text, pos);
         if (code == kInvalid)
-            return false;
+            return U'\uFFFD';
         if (!IsControl(code) && ByteOf(code) < 0)
-            return false;
+            return code;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string> windows1252FromUtf8(std::string_view text)

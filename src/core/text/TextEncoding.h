@@ -31,6 +31,10 @@ std::string decodeText(std::string_view text);
 // True when encodeText keeps every character of the text except control
 // characters, that is when no printable character falls outside Windows-1252.
 bool canEncodeText(std::string_view text);
+// The first character that makes canEncodeText false: a printable character
+// outside Windows-1252, or U+FFFD where the text is not UTF-8. Nothing when
+// canEncodeText is true.
+std::optional<char32_t> firstUnencodable(std::string_view text);
 
 // UTF-8 to Windows-1252 bytes; nothing when a character has no byte.
 std::optional<std::string> windows1252FromUtf8(std::string_view text);

@@ -39,10 +39,10 @@ void Band::putInFront(BannerDraw::InFront offer) const
     }
 }
 
-LinkLabel* addForumLink(QWidget* window, platform::Platform& platform, Rect where, bool finalFullStop)
+LinkLabel* addForumLink(QWidget* window, platform::Platform& platform, PlacementTable placements, bool finalFullStop)
 {
     LinkLabel* label = makeLink(window, BannerText::forumCaption(finalFullStop), "Label14");
-    Look::place(label, where.left, where.top, where.width, where.height);
+    Look::place(label, placements);
     // The caption carries the whole site address; keep its last words in view.
     label->setFont(Look::fittedFont(label->font(), label->contentsRect(),
                                     static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text()));
@@ -50,25 +50,24 @@ LinkLabel* addForumLink(QWidget* window, platform::Platform& platform, Rect wher
     return label;
 }
 
-Band addBand(QWidget* window, platform::Platform& platform, Rect band, Rect coBrandOffer, Rect fullBrandOffer)
+Band addBand(QWidget* window, platform::Platform& platform, PlacementTable placements)
 {
     Band result;
     result.frame = new QFrame(window);
     result.frame->setObjectName(QStringLiteral("fraFullBrand"));
     result.frame->setFrameShape(QFrame::NoFrame);
-    Look::place(result.frame, band.left, band.top, band.width, band.height);
+    Look::place(result.frame, placements);
     Look::setBackground(result.frame, Look::Colour::DarkRed);
 
     result.coBrandOffer = makeLink(result.frame, BannerText::shownCaption(BannerText::CobrandCaption), "lblCobrand");
-    Look::place(result.coBrandOffer, coBrandOffer.left, coBrandOffer.top, coBrandOffer.width, coBrandOffer.height);
+    Look::place(result.coBrandOffer, placements);
     Look::setBackground(result.coBrandOffer, Look::Colour::DarkRed);
     QObject::connect(result.coBrandOffer, &LinkLabel::clicked, result.coBrandOffer,
                      [&platform] { PublisherPages::openCoBrandPage(platform); });
 
     result.fullBrandOffer =
         makeLink(result.frame, BannerText::shownCaption(BannerText::FullBrandCaption), "lblFullBrand");
-    Look::place(result.fullBrandOffer, fullBrandOffer.left, fullBrandOffer.top, fullBrandOffer.width,
-                fullBrandOffer.height);
+    Look::place(result.fullBrandOffer, placements);
     Look::setBackground(result.fullBrandOffer, Look::Colour::DarkRed);
     QObject::connect(result.fullBrandOffer, &LinkLabel::clicked, result.fullBrandOffer,
                      [&platform] { PublisherPages::openFullBrandPage(platform); });

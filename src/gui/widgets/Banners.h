@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/publisher/BannerDraw.h"
+#include "gui/widgets/Placement.h"
 
 class LinkLabel;
 class QFrame;
@@ -14,11 +15,6 @@ class Platform;
 // main, results and report windows carry, wired to their publisher pages.
 namespace Banners {
 
-// Positions are in twips; label rectangles are relative to the band.
-struct Rect {
-    int left, top, width, height;
-};
-
 // The band with its two offers, opaque and lying on top of each other.
 struct Band {
     QFrame* frame = nullptr;
@@ -29,10 +25,13 @@ struct Band {
     void putInFront(BannerDraw::InFront offer) const;
 };
 
-// The link to the publisher's forum, named "Label14".
-LinkLabel* addForumLink(QWidget* window, platform::Platform& platform, Rect where, bool finalFullStop);
+// The link to the publisher's forum, named "Label14", placed from the
+// window's table.
+LinkLabel* addForumLink(QWidget* window, platform::Platform& platform, PlacementTable placements, bool finalFullStop);
 
-// The fully-branded offer is created last, so it starts in front.
-Band addBand(QWidget* window, platform::Platform& platform, Rect band, Rect coBrandOffer, Rect fullBrandOffer);
+// The band "fraFullBrand" with its offers "lblCobrand" and "lblFullBrand",
+// placed from the window's table. The fully-branded offer is created last, so
+// it starts in front.
+Band addBand(QWidget* window, platform::Platform& platform, PlacementTable placements);
 
 } // namespace Banners

@@ -64,6 +64,30 @@ void place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(rectFromTwips(left, top, width, height));
 }
 
+QRect rectFromTwips(const TwipsRect& twips)
+{
+    return rectFromTwips(twips.left, twips.top, twips.width, twips.height);
+}
+
+void place(QWidget* widget, PlacementTable table)
+{
+    const QString name = widget->objectName();
+    const auto row = std::find_if(table.begin(), table.end(), [&name](const Placement& placement) {
+        const std::string_view design = placement.name.view();
+        return name == QLatin1String(design.data(), static_cast<qsizetype>(design.size()));
+    });
+    // Every window is built by the tests, so a control left out of its table
+    // stops them at once instead of standing unseen in a corner.
+    if (row == table.end())
+        qFatal("No place for control \"%s\" in its window's table", qPrintable(name));
+    if (row->twips.width == OwnSize) {
+        widget->move(px(row->twips.left), px(row->twips.top));
+        widget->adjustSize();
+        return;
+    }
+    widget->setGeometry(rectFromTwips(row->twips));
+}
+
 void setClientSize(QWidget* window, int width, int height)
 {
     window->setFixedSize(px(width), px(height));

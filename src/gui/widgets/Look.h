@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/Placement.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -15,6 +17,10 @@ namespace Look {
 int px(int twips);
 QRect rectFromTwips(int left, int top, int width, int height);
 void place(QWidget* widget, int left, int top, int width, int height);
+QRect rectFromTwips(const TwipsRect& twips);
+// Places the control where its window's table puts its objectName; a control
+// of OwnSize width takes the size of its own text there.
+void place(QWidget* widget, PlacementTable table);
 // Fixes the window's client area to the given twips.
 void setClientSize(QWidget* window, int width, int height);
 void centreOnScreen(QWidget* window);

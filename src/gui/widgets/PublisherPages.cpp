@@ -7,7 +7,13 @@ namespace PublisherPages {
 
 void openUrl(platform::Platform& platform, std::string_view url)
 {
-    platform.openUrl(QString::fromUtf8(url));
+    const QString address = QString::fromUtf8(url);
+    if (!platform.openUrl(address))
+        platform.messageBoxWithSelectableText(
+            nullptr,
+            QStringLiteral("No web browser could be started to show the page. Its address, to copy into a browser:\n\n")
+                + address,
+            platform::Icon::Stop);
 }
 
 void openPage(platform::Platform& platform, std::string_view pageKey)

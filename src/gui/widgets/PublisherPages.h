@@ -6,8 +6,8 @@ namespace platform {
 class Platform;
 }
 
-// The page operations behind menus and link labels. Failures to open a page
-// are silent: the click simply has no effect.
+// The page operations behind menus and link labels. When no web browser could
+// be started, a box says so and shows the address for the user to copy.
 namespace PublisherPages {
 
 // Hands a complete URL to the desktop's browser.

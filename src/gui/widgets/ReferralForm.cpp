@@ -3,6 +3,7 @@
 #include "core/publisher/Referral.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/PublisherPages.h"
+#include "gui/widgets/ReferralFormLayout.h"
 #include "platform/Platform.h"
 
 #include <QFocusEvent>
@@ -60,22 +61,22 @@ ReferralForm::ReferralForm(platform::Platform& platform, QWidget* parent)
 
     using namespace Referral;
     m_name = makeBox(this, "txtName", Placeholder::Name);
-    Look::place(m_name, 85, 360, 3375, 285);
+    Look::place(m_name, ReferralFormLayout::Controls);
 
     m_submit = new QPushButton(QStringLiteral("Refer A Friend &Now"), this);
     m_submit->setObjectName(QStringLiteral("cmdSubmit"));
     m_submit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
     m_submit->setFont(Look::verdana(8.25, true));
     keepBoxColours(m_submit);
-    Look::place(m_submit, 1920, 1080, 3375, 285);
+    Look::place(m_submit, ReferralFormLayout::Controls);
     connect(m_submit, &QPushButton::clicked, this, &ReferralForm::submit);
 
     m_email = makeBox(this, "txtEmail", Placeholder::Email);
-    Look::place(m_email, 3600, 360, 3375, 285);
+    Look::place(m_email, ReferralFormLayout::Controls);
     m_friendEmail = makeBox(this, "txtFriendEmail", Placeholder::FriendEmail);
-    Look::place(m_friendEmail, 3600, 720, 3375, 285);
+    Look::place(m_friendEmail, ReferralFormLayout::Controls);
     m_friendName = makeBox(this, "txtFriendName", Placeholder::FriendName);
-    Look::place(m_friendName, 85, 720, 3375, 285);
+    Look::place(m_friendName, ReferralFormLayout::Controls);
 
     m_message = new QPlainTextEdit(this);
     m_message->setObjectName(QStringLiteral("txtMessage"));
@@ -86,7 +87,7 @@ ReferralForm::ReferralForm(platform::Platform& platform, QWidget* parent)
     // Tab leaves the box, as in any other text box of the window.
     m_message->setTabChangesFocus(true);
     setTextOf(m_message, QString::fromUtf8(InitialMessage));
-    Look::place(m_message, 4800, 3600, 1815, 495);
+    Look::place(m_message, ReferralFormLayout::Controls);
 
     for (QWidget* box :
          {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_friendEmail),

@@ -1,5 +1,7 @@
 #include "gui/widgets/ReportTextBox.h"
 
+#include "platform/Platform.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -48,6 +50,9 @@ void ReportTextBox::mouseReleaseEvent(QMouseEvent* event)
 QMimeData* ReportTextBox::createMimeDataFromSelection() const
 {
     // Reached only by a drag or a copy from code; either way, nothing of the
-    // report goes with it.
-    return new QMimeData;
+    // report goes with it, only the mark that lets the window empty the
+    // clipboard of it again.
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(platform::kReportMimeType), {});
+    return data;
 }

@@ -5,6 +5,7 @@
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/PublisherPages.h"
+#include "gui/windows/AboutWindowLayout.h"
 #include "platform/Platform.h"
 
 #include <QFrame>
@@ -27,14 +28,13 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const char* name, const 
     return label;
 }
 
-LinkLabel* makeLink(QWidget* parent, const QString& text, const char* name, int left, int top)
+LinkLabel* makeLink(QWidget* parent, const QString& text, const char* name)
 {
     auto* label = new LinkLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAccessibleName(text);
     Look::setTextColour(label, kLinkColour);
-    label->move(Look::px(left), Look::px(top));
-    label->adjustSize();
+    Look::place(label, AboutWindowLayout::Controls);
     return label;
 }
 
@@ -53,7 +53,7 @@ AboutWindow::AboutWindow(platform::Platform& platform, QWidget* parent)
                    | Qt::WindowCloseButtonHint);
     setFont(Look::verdana(8.25));
     Look::setBackground(this, Look::Colour::DarkBrown);
-    Look::setClientSize(this, 6420, 3405);
+    Look::setClientSize(this, AboutWindowLayout::Client.width, AboutWindowLayout::Client.height);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -61,12 +61,11 @@ AboutWindow::AboutWindow(platform::Platform& platform, QWidget* parent)
     icon->setAccessibleDescription(QStringLiteral("Corvalen program icon"));
     icon->setPixmap(Look::programIcon().pixmap(32, 32));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Look::place(icon, 120, 60, 480, 480);
+    Look::place(icon, AboutWindowLayout::Controls);
 
     auto* caption = makeLabel(this, QString::fromUtf8(ProgramInfo::kWindowCaption), "Label2", Look::Colour::Silver);
     caption->setFont(Look::verdana(12, true));
-    caption->move(Look::px(720), Look::px(270));
-    caption->adjustSize();
+    Look::place(caption, AboutWindowLayout::Controls);
 
     auto* about = makeLabel(this,
                             QStringLiteral("Corvalen generates your working compatibility based on the sun signs of "
@@ -74,10 +73,10 @@ AboutWindow::AboutWindow(platform::Platform& platform, QWidget* parent)
                                            "in your work place. Copyright (c) Starloom. All rights reserved."),
                             "Label1", QColor(224, 224, 224));
     about->setWordWrap(true);
-    Look::place(about, 120, 630, 6195, 900);
+    Look::place(about, AboutWindowLayout::Controls);
 
     auto* homePage = makeLink(this, QStringLiteral("Click here to visit ") + QString::fromUtf8(Publisher::siteRoot()),
-                              "lblHomePage", 2265, 1530);
+                              "lblHomePage");
     connect(homePage, &LinkLabel::clicked, this, [this] { PublisherPages::openHomePage(m_platform); });
 
     auto* offer = makeLabel(this,
@@ -86,22 +85,21 @@ AboutWindow::AboutWindow(platform::Platform& platform, QWidget* parent)
                             "Label3", QColor(108, 177, 253));
     offer->setFont(Look::verdana(8.25, true));
     offer->setWordWrap(true);
-    Look::place(offer, 120, 1920, 6195, 615);
+    Look::place(offer, AboutWindowLayout::Controls);
 
-    auto* offerLink = makeLink(this, QStringLiteral("Click here for more details"), "lblCoBrand", 4020, 2535);
+    auto* offerLink = makeLink(this, QStringLiteral("Click here for more details"), "lblCoBrand");
     connect(offerLink, &LinkLabel::clicked, this, [this] { PublisherPages::openFullBrandPage(m_platform); });
 
-    // A 2-pixel rule across the whole width, centred on its line.
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line2"));
     rule->setFrameShape(QFrame::NoFrame);
-    rule->setGeometry(Look::px(-30), Look::px(2910) - 1, Look::px(7080 + 30), 2);
+    Look::place(rule, AboutWindowLayout::Controls);
     Look::setBackground(rule, Look::Colour::Silver);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setAccessibleName(QStringLiteral("OK"));
-    Look::place(m_ok, 5055, 3000, 1260, 345);
+    Look::place(m_ok, AboutWindowLayout::Controls);
     // Enter presses OK wherever the focus is; Esc rejects, which closes the same way.
     m_ok->setAutoDefault(true);
     m_ok->setDefault(true);

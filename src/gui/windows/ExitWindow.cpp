@@ -6,6 +6,7 @@
 #include "gui/widgets/Look.h"
 #include "gui/widgets/PublisherPages.h"
 #include "gui/widgets/ReferralForm.h"
+#include "gui/windows/ExitWindowLayout.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(Look::msSansSerif(8.25));
     Look::setBackground(this, Qt::white);
-    Look::setClientSize(this, 11115, 4725);
+    Look::setClientSize(this, ExitWindowLayout::Client.width, ExitWindowLayout::Client.height);
 
     const QString caption = QString::fromUtf8(ProgramInfo::kWindowCaption);
     setWindowTitle(caption);
@@ -51,13 +52,12 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
     icon->setAccessibleName(QStringLiteral("Program icon"));
     icon->setAccessibleDescription(QStringLiteral("Corvalen program icon"));
-    icon->setPixmap(Look::programIcon().pixmap(Look::px(540), Look::px(540)));
-    Look::place(icon, 360, 120, 540, 540);
+    Look::place(icon, ExitWindowLayout::Controls);
+    icon->setPixmap(Look::programIcon().pixmap(icon->size()));
 
     auto* captionLabel = makeLabel(this, caption, "lblNagScreen2Caption");
     captionLabel->setFont(Look::msSansSerif(18));
-    captionLabel->move(Look::px(1080), Look::px(240));
-    captionLabel->adjustSize();
+    Look::place(captionLabel, ExitWindowLayout::Controls);
 
     // The appeal is drawn from a freshly seeded generator each time the window opens.
     platform.seedRandomFromClock();
@@ -66,7 +66,7 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
         makeLabel(this, QString::fromUtf8(ExitWindowText::Appeals[static_cast<std::size_t>(appeal)]), "Label2");
     appealLabel->setFont(Look::verdana(9.75, true));
     appealLabel->setWordWrap(true);
-    Look::place(appealLabel, 120, 840, 6975, 1095);
+    Look::place(appealLabel, ExitWindowLayout::Controls);
 
     m_visitSite = new QCheckBox(QString::fromStdString(ExitWindowText::visitSiteCaption()), this);
     m_visitSite->setObjectName(QStringLiteral("Check1"));
@@ -74,17 +74,17 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     m_visitSite->setFont(Look::verdana(9.75, true));
     m_visitSite->setCursor(Qt::PointingHandCursor);
     Look::setTextColour(m_visitSite, QColor(0, 0, 192));
-    Look::place(m_visitSite, 30, 2040, 7185, 555);
+    Look::place(m_visitSite, ExitWindowLayout::Controls);
     connect(m_visitSite, &QCheckBox::clicked, this, &ExitWindow::visitSite);
 
     m_exit = new QPushButton(QStringLiteral("E&xit"), this);
     m_exit->setObjectName(QStringLiteral("cmdClose"));
     m_exit->setAccessibleName(QStringLiteral("Exit"));
-    Look::place(m_exit, 6000, 2760, 1245, 375);
+    Look::place(m_exit, ExitWindowLayout::Controls);
     connect(m_exit, &QPushButton::clicked, this, &ExitWindow::quitRequested);
 
     auto* referral = new ReferralForm(platform, this);
-    Look::place(referral, 120, 3240, 7065, 1455);
+    Look::place(referral, ExitWindowLayout::Controls);
 
     auto* otherPrograms = new QGroupBox(QString::fromUtf8(ExitWindowText::OtherProgramsTitle), this);
     otherPrograms->setObjectName(QStringLiteral("Frame6"));
@@ -96,20 +96,19 @@ ExitWindow::ExitWindow(platform::Platform& platform, QWidget* parent)
     panel.setColor(QPalette::Text, Qt::white);
     otherPrograms->setPalette(panel);
     otherPrograms->setAutoFillBackground(true);
-    Look::place(otherPrograms, 7320, 120, 3735, 4575);
+    Look::place(otherPrograms, ExitWindowLayout::Controls);
 
     auto* otherProgramsText = makeLabel(otherPrograms, QString::fromUtf8(ExitWindowText::OtherProgramsText), "Label3");
     otherProgramsText->setFont(Look::verdana(9));
     otherProgramsText->setWordWrap(true);
-    Look::place(otherProgramsText, 120, 360, 3495, 3855);
+    Look::place(otherProgramsText, ExitWindowLayout::Controls);
 
     auto* otherProgramsLink = new LinkLabel(QString::fromUtf8(ExitWindowText::VisitOtherPrograms), otherPrograms);
     otherProgramsLink->setObjectName(QStringLiteral("lblGoToHome"));
     otherProgramsLink->setAccessibleName(otherProgramsLink->text());
     otherProgramsLink->setFont(Look::verdana(8.25, true, true));
     Look::setTextColour(otherProgramsLink, QColor(255, 255, 0));
-    otherProgramsLink->move(Look::px(75), Look::px(4250));
-    otherProgramsLink->adjustSize();
+    Look::place(otherProgramsLink, ExitWindowLayout::Controls);
     connect(otherProgramsLink, &LinkLabel::clicked, this,
             [this] { PublisherPages::openOtherProgramsPage(m_platform); });
 

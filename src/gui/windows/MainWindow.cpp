@@ -5,6 +5,7 @@
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/ReadingDrop.h"
+#include "gui/windows/MainWindowLayout.h"
 #include "platform/Platform.h"
 
 #include <QAbstractItemView>
@@ -97,26 +98,26 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
 
-    QWidget* client = ClassicWindow::addClientArea(this, menuBar, 7185, 5910);
+    QWidget* client =
+        ClassicWindow::addClientArea(this, menuBar, MainWindowLayout::Client.width, MainWindowLayout::Client.height);
 
-    Banners::addForumLink(client, platform, {1117, 0, 4950, 435}, true);
+    Banners::addForumLink(client, platform, MainWindowLayout::Controls, true);
 
     QLabel* intro = addLabel(client, "Label3", kIntroCaption, Qt::white);
     intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     intro->setWordWrap(true);
-    Look::place(intro, 0, 600, 7185, 615);
+    Look::place(intro, MainWindowLayout::Controls);
 
     QPushButton* open = addButton(client, "cmdOpen", "&Open Previously Saved Reading", 9.75);
-    Look::place(open, 1092, 1440, 5000, 375);
+    Look::place(open, MainWindowLayout::Controls);
 
-    m_user = addDetailsFrame(client, 1935, "Your Personal Details", 1, QStringLiteral("Your"));
-    m_coworker =
-        addDetailsFrame(client, 3210, "Your Coworker's Personal Details", 2, QStringLiteral("Your coworker's"));
+    m_user = addDetailsFrame(client, "Your Personal Details", 1, QStringLiteral("Your"));
+    m_coworker = addDetailsFrame(client, "Your Coworker's Personal Details", 2, QStringLiteral("Your coworker's"));
 
     QPushButton* proceed = addButton(client, "cmdProceed", "&Get My Compatibility With My Coworker", 8.25);
-    Look::place(proceed, 1092, 4550, 5000, 375);
+    Look::place(proceed, MainWindowLayout::Controls);
 
-    m_band = Banners::addBand(client, platform, {0, 5040, 7185, 855}, {120, 160, 6945, 615}, {120, 165, 6945, 615});
+    m_band = Banners::addBand(client, platform, MainWindowLayout::Controls);
 
     connect(open, &QPushButton::clicked, this, &MainWindow::openSavedReadingRequested);
     connect(proceed, &QPushButton::clicked, this, &MainWindow::showCompatibility);
@@ -157,7 +158,7 @@ void MainWindow::startAfresh()
 MainWindow::~MainWindow() = default;
 
 // One person's frame: "Name" and "Birth Day" with their text box and lists.
-MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top, const char* caption, int number,
+MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, const char* caption, int number,
                                                        const QString& whose)
 {
     const QByteArray n = QByteArray::number(number);
@@ -166,13 +167,13 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top,
     frame->setFont(Look::verdana(9, true));
     Look::setBackground(frame, Look::Colour::DarkBrown);
     Look::setTextColour(frame, Look::Colour::Silver);
-    Look::place(frame, 1092, top, 5000, 1150);
+    Look::place(frame, MainWindowLayout::Controls);
 
     // Label1/Label2 in the first frame, Label5/Label4 in the second.
     QLabel* nameLabel = addLabel(frame, number == 1 ? "Label1" : "Label5", "Name", Look::Colour::Silver);
-    Look::place(nameLabel, 600, 345, 555, 195);
+    Look::place(nameLabel, MainWindowLayout::Controls);
     QLabel* birthLabel = addLabel(frame, number == 1 ? "Label2" : "Label4", "Birth Day", Look::Colour::Silver);
-    Look::place(birthLabel, 300, 780, 900, 195);
+    Look::place(birthLabel, MainWindowLayout::Controls);
 
     PersonControls person;
     person.name = new QLineEdit(frame);
@@ -180,14 +181,14 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, int top,
     person.name->setAccessibleName(whose + QStringLiteral(" name"));
     person.name->setFont(Look::verdana(8.25));
     ClassicWindow::useSystemColours(person.name);
-    Look::place(person.name, 1410, 270, 3345, 345);
+    Look::place(person.name, MainWindowLayout::Controls);
 
     person.month = addList(frame, ("cboMonth" + n).constData(), whose + QStringLiteral(" birth month"));
-    Look::place(person.month, 1410, 720, 1400, 315);
+    Look::place(person.month, MainWindowLayout::Controls);
     person.day = addList(frame, ("cboDate" + n).constData(), whose + QStringLiteral(" birth day"));
-    Look::place(person.day, 2932, 720, 700, 315);
+    Look::place(person.day, MainWindowLayout::Controls);
     person.year = addList(frame, ("cboYear" + n).constData(), whose + QStringLiteral(" birth year"));
-    Look::place(person.year, 3755, 720, 1000, 315);
+    Look::place(person.year, MainWindowLayout::Controls);
     // Assistive technology tells which label stands beside which control.
     nameLabel->setBuddy(person.name);
     birthLabel->setBuddy(person.month);

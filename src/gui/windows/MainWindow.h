@@ -60,7 +60,7 @@ private:
     };
 
     void fillLists();
-    PersonControls addDetailsFrame(QWidget* parent, int top, const char* caption, int number, const QString& whose);
+    PersonControls addDetailsFrame(QWidget* parent, const char* caption, int number, const QString& whose);
     static PersonDetails detailsOf(const PersonControls& person);
     static void load(const PersonControls& person, const PersonDetails& details);
 

@@ -4,17 +4,13 @@
 #include "gui/widgets/Look.h"
 #include "gui/widgets/SignPictureBox.h"
 #include "gui/widgets/SignPictures.h"
+#include "gui/windows/ProfilePageLayout.h"
 
 namespace {
 
 using ReadingTables::TraitCount;
 
-constexpr int kRowsPerPerson = 1 + TraitCount;
 constexpr int kDesignPictureItem = 11; // Aquarius
-
-// Trait name widths in twips, in TraitIndex order.
-constexpr std::array<int, TraitCount> kTraitNameWidths{1020, 510,  1170, 1200, 1020, 1395,
-                                                       855,  1500, 1170, 1275, 765,  840};
 
 // The texts the page shows before any reading, as designed.
 constexpr std::array<const char*, 2> kDesignSentence{
@@ -40,39 +36,37 @@ ProfilePage::ProfilePage(int person, QWidget* parent)
     // labels are lblLabel_13 to lblLabel_25 and lblDisplay_13 to lblDisplay_25.
     // Controls are made in the order they are read: the heading, the sign's
     // name over its picture, the career paragraph, then the traits.
-    const int first = person * kRowsPerPerson;
-    FittedLabel::add(this, indexed("lblLabel", first), QStringLiteral("Your Career Profile"), Look::verdana(8.25, true),
-                     Look::Colour::Grey, false)
-        ->setGeometry(Look::rectFromTwips(180, 270, 1875, 195));
+    const PlacementTable placements = ProfilePageLayout::Controls.at(static_cast<std::size_t>(person));
+    const int first = person * ProfilePageLayout::RowsPerPerson;
+    Look::place(FittedLabel::add(this, indexed("lblLabel", first), QStringLiteral("Your Career Profile"),
+                                 Look::verdana(8.25, true), Look::Colour::Grey, false),
+                placements);
 
     m_signName = FittedLabel::add(this, indexed("lblSunSign", person), QStringLiteral("Element"),
                                   Look::verdana(14.25, true), Look::Colour::Grey, false);
     m_signName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Look::place(m_signName, 7410, 120, 1350, 345);
+    Look::place(m_signName, placements);
 
     m_picture = new SignPictureBox(kDesignPictureItem, this);
     m_picture->setObjectName(indexed("picSunSign", person));
-    Look::place(m_picture, 6585, 480, 3000, 3000);
+    Look::place(m_picture, placements);
     describePicture();
 
     const QString capricorn = QString::fromUtf8(ReadingTables::CareerParagraphs[*ReadingTables::findSign("Capricorn")]);
     m_careerParagraph =
         FittedLabel::add(this, indexed("lblDisplay", first), capricorn, Look::verdana(8.25), Look::Colour::Sand, true);
-    Look::place(m_careerParagraph, 180, 480, 6240, 2640);
+    Look::place(m_careerParagraph, placements);
 
-    const int sentenceWidth = person == 0 ? 4800 : 4440;
     for (int trait = 0; trait < TraitCount; ++trait) {
-        const int left = trait < 6 ? 60 : 4950;
-        const int top = 3480 + 390 * (trait % 6);
         const int row = first + trait + 1;
         QLabel* name =
             FittedLabel::add(this, indexed("lblLabel", row), QString::fromUtf8(ReadingTables::TraitNames[trait]),
                              Look::verdana(8.25, true), Look::Colour::Grey, false);
-        Look::place(name, left, top, kTraitNameWidths[trait], 195);
+        Look::place(name, placements);
         m_traitSentences[trait] =
             FittedLabel::add(this, indexed("lblDisplay", row), QString::fromUtf8(kDesignSentence[person]),
                              Look::verdana(8.25), Look::Colour::Sand, true);
-        Look::place(m_traitSentences[trait], left, top + 195, sentenceWidth, 195);
+        Look::place(m_traitSentences[trait], placements);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "gui/widgets/ReportLinks.h"
 #include "gui/widgets/ReportText.h"
 #include "gui/widgets/ReportTextBox.h"
+#include "gui/windows/ReportWindowLayout.h"
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
@@ -46,13 +47,13 @@ ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportCon
     setModal(true);
     setFont(Look::verdana(8.25));
     Look::setBackground(this, Look::Colour::DarkBrown);
-    Look::setClientSize(this, 7725, 7935);
+    Look::setClientSize(this, ReportWindowLayout::Client.width, ReportWindowLayout::Client.height);
 
     auto* box = new ReportTextBox(this);
     m_report = box;
     m_report->setObjectName(QStringLiteral("RTB"));
     m_report->setAccessibleName(QStringLiteral("Report"));
-    Look::place(m_report, 30, 480, 7665, 6135);
+    Look::place(m_report, ReportWindowLayout::Controls);
     m_report->setFont(Look::verdana(9.75));
     m_report->document()->setDefaultFont(Look::verdana(9.75));
     {
@@ -63,14 +64,13 @@ ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportCon
     }
 
     QPushButton* printButton = makeButton(this, "&Print", "cmdPrint");
-    Look::place(printButton, 6555, 6660, 1125, 345);
+    Look::place(printButton, ReportWindowLayout::Controls);
     QPushButton* saveButton = makeButton(this, "&Save", "cmdSave");
-    Look::place(saveButton, 5400, 6660, 1125, 345);
+    Look::place(saveButton, ReportWindowLayout::Controls);
     saveButton->setFont(Look::msSansSerif(8.25));
 
-    Banners::addForumLink(this, platform, {1387, 0, 4950, 435}, true);
-    const Banners::Band band =
-        Banners::addBand(this, platform, {30, 7080, 7665, 855}, {120, 165, 7425, 615}, {120, 165, 7425, 615});
+    Banners::addForumLink(this, platform, ReportWindowLayout::Controls, true);
+    const Banners::Band band = Banners::addBand(this, platform, ReportWindowLayout::Controls);
     band.coBrandOffer->raise();
 
     setTabOrder(m_report, printButton);
@@ -84,8 +84,9 @@ ReportWindow::ReportWindow(platform::Platform& platform, const Report::ReportCon
 
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
     connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveRequested);
-    // Nothing of the report is to leave the program: whatever this program put
-    // on the clipboard goes as soon as the box changes or the mouse is over it.
+    // Nothing of the report is to leave the program: whatever the box put on
+    // the clipboard goes as soon as the box changes or the mouse is over it.
+    // What the user copied elsewhere stays.
     connect(m_report, &QTextEdit::textChanged, this, [&platform] { platform.clearOwnClipboard(); });
     connect(box, &ReportTextBox::pointerActivity, this, [&platform] { platform.clearOwnClipboard(); });
 

@@ -6,6 +6,7 @@
 #include "gui/widgets/Look.h"
 #include "gui/widgets/ReadingDrop.h"
 #include "gui/windows/ProfilePage.h"
+#include "gui/windows/ResultsWindowLayout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kTabHeaderTop = 360;
-constexpr int kPageTop = 650;
+constexpr int kTabHeaderTop = twipsOf(ResultsWindowLayout::Controls, "Tabs").top;
+constexpr int kPageTop = twipsOf(ResultsWindowLayout::Controls, "pages").top;
 
 // The tab headers stay within the strip's header row, so that the pages laid
 // over the strip's body never cover them.
@@ -62,9 +63,10 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, &ResultsWindow::aboutRequested);
 
-    QWidget* client = ClassicWindow::addClientArea(this, menuBar, 9795, 7515);
+    QWidget* client = ClassicWindow::addClientArea(this, menuBar, ResultsWindowLayout::Client.width,
+                                                   ResultsWindowLayout::Client.height);
 
-    Banners::addForumLink(client, platform, {202, 30, 9390, 195}, false);
+    Banners::addForumLink(client, platform, ResultsWindowLayout::Controls, false);
 
     m_tabs = new TabStrip(client);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
@@ -76,12 +78,12 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     m_tabs->addTab(QStringLiteral("Coworker Compatibility"));
     m_tabs->addTab(QStringLiteral("Your Career Profile"));
     m_tabs->addTab(QStringLiteral("Your Co-worker's Career Profile"));
-    Look::place(m_tabs, 0, kTabHeaderTop, 9800, 6200);
+    Look::place(m_tabs, ResultsWindowLayout::Controls);
 
     // The three pages lie over the strip's body; the selected tab's is shown.
     m_pages = new QStackedWidget(client);
     m_pages->setObjectName(QStringLiteral("pages"));
-    Look::place(m_pages, 0, kPageTop, 9800, 5955);
+    Look::place(m_pages, ResultsWindowLayout::Controls);
 
     auto* compatibility = new QFrame(m_pages);
     compatibility->setObjectName(QStringLiteral("fraCoworkerCompatibility"));
@@ -90,10 +92,10 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     m_pairKey =
         FittedLabel::add(compatibility, QStringLiteral("lblCompatibilitySigns"), QStringLiteral("Compatibility Signs"),
                          Look::verdana(9, true), Look::Colour::Grey, false);
-    Look::place(m_pairKey, 180, 270, 1905, 210);
+    Look::place(m_pairKey, ResultsWindowLayout::Controls);
     m_pairText = FittedLabel::add(compatibility, QStringLiteral("lblCompatibilityDesc"),
                                   QStringLiteral("Compatibility Desc"), Look::verdana(8.25), Look::Colour::Sand, true);
-    Look::place(m_pairText, 180, 720, 9375, 4815);
+    Look::place(m_pairText, ResultsWindowLayout::Controls);
     m_pages->addWidget(compatibility);
 
     for (int person = 0; person < 2; ++person) {
@@ -101,15 +103,15 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
         m_pages->addWidget(m_profiles[person]);
     }
 
-    m_band = Banners::addBand(client, platform, {0, 6650, 6585, 855}, {120, 165, 6345, 615}, {120, 165, 6345, 615});
+    m_band = Banners::addBand(client, platform, ResultsWindowLayout::Controls);
     m_band.coBrandOffer->raise();
 
     QPushButton* printButton = ClassicWindow::addButton(client, "cmdPrint", "&Print");
-    Look::place(printButton, 6650, 6840, 1005, 345);
+    Look::place(printButton, ResultsWindowLayout::Controls);
     QPushButton* exitButton = ClassicWindow::addButton(client, "cmdExit", "E&xit");
-    Look::place(exitButton, 7700, 6840, 1005, 345);
+    Look::place(exitButton, ResultsWindowLayout::Controls);
     QPushButton* backButton = ClassicWindow::addButton(client, "cmdBack", "&Back");
-    Look::place(backButton, 8765, 6840, 1005, 345);
+    Look::place(backButton, ResultsWindowLayout::Controls);
     connect(printButton, &QPushButton::clicked, this, &ResultsWindow::printRequested);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(backButton, &QPushButton::clicked, this, &ResultsWindow::backRequested);
@@ -118,9 +120,13 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     // Ctrl+Tab and Ctrl+PgDn reach every page from anywhere in the window,
-    // not only from the tab strip.
+    // not only from the tab strip. X11 delivers Ctrl+Shift+Tab as Backtab
+    // with Shift, yet the shortcut map matches that press only as
+    // Ctrl+Shift+Tab; both spellings are kept.
     addTabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
-    addTabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+    addTabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+               -1);
 
     setTabOrder(m_tabs, printButton);
     setTabOrder(printButton, exitButton);
