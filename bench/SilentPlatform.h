@@ -31,7 +31,7 @@ public:
     platform::Answer messageBox(QWidget*, const QString&, platform::Icon, platform::Buttons buttons) override
     {
         ++m_messages;
-        return buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Ok;
+        return buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::No;
     }
     platform::Answer messageBoxOnTop(const QString& text, platform::Icon icon, platform::Buttons buttons) override
     {

@@ -2,6 +2,7 @@
 
 #include "app/HandOver.h"
 #include "app/ReadingFiles.h"
+#include "app/TeamFiles.h"
 #include "app/UpdateCheck.h"
 #include "core/ProgramInfo.h"
 #include "core/documents/ReportPdfNames.h"
@@ -11,11 +12,13 @@
 #include "core/report/ReportDocument.h"
 #include "gui/widgets/ReportLinks.h"
 #include "gui/widgets/ReportText.h"
+#include "gui/widgets/TeamPrintout.h"
 #include "gui/windows/AboutWindow.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/MainWindow.h"
 #include "gui/windows/ReportWindow.h"
 #include "gui/windows/ResultsWindow.h"
+#include "gui/windows/TeamWindow.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -54,6 +57,7 @@ Application::~Application()
     // Windows are connected to this object; none may outlive it.
     m_quitting = true;
     delete m_exit.data();
+    m_team.reset();
     m_results.reset();
     m_main.reset();
 }
@@ -215,6 +219,7 @@ MainWindow* Application::showMainWindow()
     connect(window, &MainWindow::openSavedReadingRequested, this, [this, window] { openSavedReading(window); });
     connect(window, &MainWindow::readingFileDropped, this, &Application::openReadingFile);
     connect(window, &MainWindow::aboutRequested, this, [this, window] { showAbout(window); });
+    connect(window, &MainWindow::teamReadingRequested, this, [this, window] { showTeamWindow(window); });
     connect(window, &MainWindow::exitRequested, this, &Application::showExitWindow);
     track(window);
     window->show();
@@ -240,6 +245,7 @@ ResultsWindow* Application::resultsWindowInstance()
 void Application::showCompatibility(MainWindow* from, const PersonDetails& user, const PersonDetails& coworker)
 {
     ReadingInput::recordReading(m_reading, user, coworker);
+    m_backToTeam = false;
     ResultsWindow* results = resultsWindowInstance();
     results->startAfresh();
     results->showReading(ReadingPresenter::presentReading(m_reading.userSign, m_reading.coworkerSign));
@@ -259,7 +265,12 @@ void Application::openSavedReading(MainWindow* into)
 
 void Application::goBack(ResultsWindow* from)
 {
-    showMainWindow();
+    if (m_backToTeam && m_team) {
+        m_backToTeam = false;
+        m_team->show();
+    } else {
+        showMainWindow();
+    }
     from->closeForHandOver();
 }
 
@@ -331,4 +342,152 @@ void Application::track(QWidget* window)
     // long session does not collect dead entries.
     m_windows.removeIf([](const QPointer<QWidget>& tracked) { return tracked.isNull(); });
     m_windows.append(window);
+}
+
+// Team reading -------------------------------------------------------------
+// The team window takes the main window's place as the results window does:
+// the main window hides and comes back, as it was, when the team window
+// closes. A pair's reading opens in the results window, whose "&Back" then
+// returns to the team window.
+
+TeamWindow* Application::teamWindowInstance()
+{
+    if (!m_team) {
+        m_team = std::make_unique<TeamWindow>(m_platform);
+        TeamWindow* window = m_team.get();
+        connect(window, &TeamWindow::pairReadingRequested, this,
+                [this, window](const PersonDetails& you, const PersonDetails& coworker) {
+                    showTeamPair(window, you, coworker);
+                });
+        connect(window, &TeamWindow::openTeamRequested, this, [this, window] { openTeam(window); });
+        connect(window, &TeamWindow::saveTeamRequested, this, [this, window] { saveTeam(window); });
+        connect(window, &TeamWindow::importRequested, this, [this, window] { importPeople(window); });
+        connect(window, &TeamWindow::pdfRequested, this, [this, window] { saveTeamAsPdf(window); });
+        connect(window, &TeamWindow::closeRequested, this, [this, window] { closeTeamWindow(window); });
+        track(window);
+    }
+    return m_team.get();
+}
+
+void Application::showTeamWindow(MainWindow* from)
+{
+    TeamWindow* team = teamWindowInstance();
+    team->startAfresh();
+    team->show();
+    from->closeForHandOver();
+}
+
+void Application::openTeamFile(const QString& path)
+{
+    TeamWindow* team = teamWindowInstance();
+    if (team->isVisible()) {
+        team->raise();
+        team->activateWindow();
+    } else {
+        team->startAfresh();
+        team->show();
+        if (m_main)
+            m_main->closeForHandOver();
+        if (m_results)
+            m_results->closeForHandOver();
+        m_backToTeam = false;
+    }
+    if (!mayDropTeamChanges(team))
+        return;
+    if (const std::optional<Team> opened = TeamFiles::readTeam(m_platform, path, team))
+        team->setTeam(*opened);
+}
+
+void Application::showTeamPair(TeamWindow* from, const PersonDetails& you, const PersonDetails& coworker)
+{
+    ReadingInput::recordReading(m_reading, you, coworker);
+    ResultsWindow* results = resultsWindowInstance();
+    results->startAfresh();
+    results->showReading(ReadingPresenter::presentReading(m_reading.userSign, m_reading.coworkerSign));
+    results->show();
+    m_backToTeam = true;
+    from->closeForHandOver();
+}
+
+void Application::closeTeamWindow(TeamWindow* window)
+{
+    // Quitting closes every window and asks nothing.
+    if (!m_quitting && !mayDropTeamChanges(window))
+        return;
+    window->closeForHandOver();
+    if (m_quitting)
+        return;
+    // Back as it was: what the user typed before the team reading stays.
+    if (m_main) {
+        m_main->show();
+        m_main->activateWindow();
+    } else {
+        showMainWindow();
+    }
+}
+
+bool Application::mayDropTeamChanges(TeamWindow* window)
+{
+    if (!window->isModified())
+        return true;
+    const platform::Answer answer =
+        m_platform.messageBox(window, QStringLiteral("Do you want to save the changes to this team?"),
+                              platform::Icon::Information, platform::Buttons::YesNoCancel);
+    if (answer == platform::Answer::No)
+        return true;
+    return answer == platform::Answer::Yes && saveTeam(window);
+}
+
+bool Application::saveTeam(TeamWindow* window)
+{
+    if (!TeamFiles::saveTeam(m_platform, window->team(), window))
+        return false;
+    window->setModified(false);
+    return true;
+}
+
+void Application::openTeam(TeamWindow* window)
+{
+    if (!mayDropTeamChanges(window))
+        return;
+    if (const std::optional<Team> opened = TeamFiles::openTeam(m_platform, window))
+        window->setTeam(*opened);
+}
+
+void Application::importPeople(TeamWindow* window)
+{
+    window->addPeople(TeamFiles::importPeople(m_platform, window->team().room(), window));
+}
+
+void Application::saveTeamAsPdf(TeamWindow* window)
+{
+    platform::FileDialogSetup setup;
+    setup.title = QStringLiteral("Save Team as PDF");
+    setup.nameFilters = {QStringLiteral("PDF (*.pdf)")};
+    setup.defaultSuffix = QStringLiteral("pdf");
+    setup.suggestedName = QStringLiteral("Team Reading.pdf");
+    setup.confirmOverwrite = true;
+    QString path = m_platform.getSaveFileName(window, setup);
+    if (path.isEmpty())
+        return;
+    // As for the report: the file is a .pdf, and a name that gains the
+    // suffix here is asked about here.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path)
+            && m_platform.messageBox(window,
+                                     QFileInfo(path).fileName()
+                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                     platform::Icon::Information, platform::Buttons::YesNo)
+                != platform::Answer::Yes)
+            return;
+    }
+    platform::DocumentSetup document;
+    document.title = QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading");
+    document.author = QString::fromUtf8(ProgramInfo::kTitle);
+    document.orientation = platform::PageOrientation::Landscape;
+    const std::unique_ptr<QTextDocument> pages = TeamPrintout::compose(window->team());
+    if (!m_platform.writePdf(*pages, path, document))
+        m_platform.messageBox(window, QStringLiteral("The team could not be saved as a PDF file."),
+                              platform::Icon::Stop, platform::Buttons::Ok);
 }

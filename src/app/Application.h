@@ -16,6 +16,7 @@ class QTextDocument;
 class QTimer;
 class QWidget;
 class ResultsWindow;
+class TeamWindow;
 
 namespace platform {
 class Platform;
@@ -52,6 +53,8 @@ public:
     ResultsWindow* resultsWindow() const { return m_results.get(); }
     // The exit window while it is open.
     ExitWindow* exitWindow() const;
+    // The team window, built at its first showing and kept; null before.
+    TeamWindow* teamWindow() const { return m_team.get(); }
 
 public slots:
     // Closes every open window once, in opening order, then ends the event
@@ -67,6 +70,10 @@ public slots:
     // program to the front. While a modal window is open the file waits for
     // it to close; the exit window gives way to it.
     void openReadingFile(const QString& path);
+    // The team window with the team of a .cwt file, in place of the window
+    // shown now. A damaged file is reported and the team window keeps what it
+    // showed.
+    void openTeamFile(const QString& path);
 
 private:
     void drawBanner();
@@ -83,11 +90,28 @@ private:
     // Every window registers here so quit() can close it.
     void track(QWidget* window);
 
+    // Team reading.
+    TeamWindow* teamWindowInstance();
+    // The team window in place of the main window, with an empty team.
+    void showTeamWindow(MainWindow* from);
+    void showTeamPair(TeamWindow* from, const PersonDetails& you, const PersonDetails& coworker);
+    void closeTeamWindow(TeamWindow* window);
+    // False when the user keeps unsaved changes: Cancel, or Yes and then
+    // the save did not happen.
+    bool mayDropTeamChanges(TeamWindow* window);
+    bool saveTeam(TeamWindow* window);
+    void openTeam(TeamWindow* window);
+    void importPeople(TeamWindow* window);
+    void saveTeamAsPdf(TeamWindow* window);
+
     platform::Platform& m_platform;
     Reading m_reading;
     // Kept between hand-overs: hidden, never deleted on close.
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<ResultsWindow> m_results;
+    std::unique_ptr<TeamWindow> m_team;
+    // "&Back" in the results window returns to the team window.
+    bool m_backToTeam = false;
     // Deletes itself when closed.
     QPointer<ExitWindow> m_exit;
     QList<QPointer<QWidget>> m_windows;

@@ -16,8 +16,8 @@ enum class Icon { Information, Stop };
 // Marks whatever the report box hands out to the clipboard; the report's own
 // text never goes with it.
 inline constexpr const char* kReportMimeType = "application/x-corvalen-report";
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
 
 // How a common file dialog is set up.
 struct FileDialogSetup {

@@ -145,14 +145,24 @@ QtPlatform::~QtPlatform() = default;
 Answer QtPlatform::runMessageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                                  const std::function<void(QMessageBox&)>& setUp)
 {
-    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, m_title, text,
-                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
+    QMessageBox::StandardButtons choices = QMessageBox::Ok;
+    if (buttons == Buttons::YesNo)
+        choices = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == Buttons::YesNoCancel)
+        choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Information, m_title, text, choices,
+                    parent);
     if (setUp)
         setUp(box);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    if (result == QMessageBox::Yes)
+        return Answer::Yes;
+    // Escape or the close box in a box that offers Cancel means Cancel.
+    if (buttons == Buttons::YesNoCancel && result != QMessageBox::No)
+        return Answer::Cancel;
+    return Answer::No;
 }
 
 Answer QtPlatform::messageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons)

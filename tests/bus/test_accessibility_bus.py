@@ -51,6 +51,8 @@ WINDOWS = {
     "about": Window("dialog", ("link", "Click here for more details")),
     "exit": Window("frame", ("push button", "Refer A Friend Now")),
     "name missing": Window("alert", ("label", "Please enter your name")),
+    "team": Window("frame", ("push button", "Update")),
+    "unsaved team": Window("alert", ("label", "Do you want to save the changes to this team?")),
 }
 
 # Each journey starts the program afresh. Its steps:
@@ -88,6 +90,24 @@ JOURNEYS = {
         ("shows", "exit"),
         ("keys", "exit", ["Return"]),
         ("ends",),
+    ],
+    "a team": [
+        ("shows", "main"),
+        ("keys", "main", ["alt+f", "t"]),
+        ("shows", "team"),
+        ("gone", "main"),
+        ("text", "team", "Name", "Ann"),
+        ("keys", "team", ["alt+a"]),
+        ("text", "team", "Name", "Bob"),
+        ("keys", "team", ["alt+a"]),
+        ("text", "team", "Name", "Cy"),
+        ("keys", "team", ["alt+a", "ctrl+Tab"]),
+        ("opens", "team", "page tab", "Pairs"),
+        ("keys", "team", ["Escape"]),
+        ("shows", "unsaved team"),
+        ("keys", "unsaved team", ["alt+n"]),
+        ("shows", "main"),
+        ("gone", "team"),
     ],
 }
 

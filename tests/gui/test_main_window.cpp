@@ -232,9 +232,11 @@ TEST_F(MainWindowTest, MenuBarReadsAsDesigned)
     EXPECT_EQ(
         help,
         (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));
-    QAction* exit = control<QAction>(window, "mnuExit");
-    EXPECT_EQ(menu(window, "mnuFile")->actions(), QList<QAction*>{exit});
-    EXPECT_EQ(exit->text(), "E&xit");
+    QStringList file;
+    for (QAction* action : menu(window, "mnuFile")->actions())
+        file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(file, (QStringList{"&Team Reading...", "-", "E&xit"}));
+    EXPECT_EQ(menu(window, "mnuFile")->actions().back(), control<QAction>(window, "mnuExit"));
 
     const QAction* makeMoney = control<QAction>(window, "mnuMakeMoney");
     EXPECT_FALSE(makeMoney->isEnabled());

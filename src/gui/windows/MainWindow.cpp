@@ -90,8 +90,11 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
 
     QMenu* fileMenu = nullptr;
     QMenuBar* menuBar = ClassicWindow::addMenuBar(this, fileMenu);
+    QAction* team = ClassicWindow::addAction(fileMenu, "mnuTeam", "&Team Reading...");
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     QAction* exit = ClassicWindow::addAction(fileMenu, "mnuExit", "E&xit");
     QAction* about = ClassicWindow::addPublisherMenus(menuBar, this, platform, "mnuSep1", "mnuSep2");
+    connect(team, &QAction::triggered, this, &MainWindow::teamReadingRequested);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
 

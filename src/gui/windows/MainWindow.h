@@ -41,6 +41,8 @@ signals:
     void compatibilityRequested(const PersonDetails& user, const PersonDetails& coworker);
     void openSavedReadingRequested();
     void aboutRequested();
+    // File, Team Reading: the window gives way to the team window.
+    void teamReadingRequested();
     // The user closed the window.
     void exitRequested();
     // A saved reading was dropped on the window.

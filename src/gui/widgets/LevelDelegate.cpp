@@ -1,0 +1,82 @@
+#include "gui/widgets/LevelDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kBars = 3;
+
+// The bars' box in pixels for a font: a little taller than its capitals,
+// each bar wide enough to show hollow or filled on a plain screen.
+QSizeF barsSize(const QFontMetrics& metrics)
+{
+    const qreal height = std::round(metrics.height() * 0.8);
+    return {height * 1.2, height};
+}
+
+} // namespace
+
+LevelDelegate::LevelDelegate(int levelRole, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_levelRole(levelRole)
+{
+}
+
+void LevelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant levelData = index.data(m_levelRole);
+    if (!levelData.isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const int level = levelData.toInt();
+
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString number = item.text;
+    item.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // Background, selection and focus as the style draws them.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ink = option.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QFontMetrics metrics(item.font);
+    const QSizeF bars = barsSize(metrics);
+    const qreal gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const qreal width = bars.width() + gap + metrics.horizontalAdvance(number);
+    const QRectF cell = option.rect;
+    const qreal left = cell.center().x() - width / 2;
+    const qreal bottom = cell.center().y() + bars.height() / 2;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal barWidth = bars.width() / (kBars * 1.5);
+    for (int bar = 0; bar < kBars; ++bar) {
+        const qreal height = bars.height() * (bar + 1) / kBars;
+        const QRectF rect(left + bar * barWidth * 1.5 + 0.5, bottom - height + 0.5, barWidth - 1, height - 1);
+        painter->setPen(QPen(ink, 1));
+        painter->setBrush(bar < level ? QBrush(ink) : Qt::NoBrush);
+        painter->drawRect(rect);
+    }
+    painter->setPen(ink);
+    painter->setFont(item.font);
+    const QRectF textRect(left + bars.width() + gap, cell.top(), cell.right() - left, cell.height());
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, number);
+    painter->restore();
+}
+
+QSize LevelDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.data(m_levelRole).isValid()) {
+        const QFontMetrics metrics(option.font);
+        size.rwidth() += qRound(barsSize(metrics).width()) + metrics.horizontalAdvance(QLatin1Char(' '));
+    }
+    return size;
+}

@@ -1,0 +1,70 @@
+#include "gui/widgets/PairGridModel.h"
+
+#include "core/reading/ReadingTables.h"
+#include "gui/widgets/TeamPeopleModel.h"
+
+PairGridModel::PairGridModel(const Team& team, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_team(team)
+{
+}
+
+void PairGridModel::teamChanged()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int PairGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_team.size());
+}
+
+int PairGridModel::columnCount(const QModelIndex& parent) const
+{
+    return rowCount(parent);
+}
+
+QVariant PairGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!isPair(index) || index.column() >= columnCount())
+        return {};
+    const Team::Person& you = m_team.person(static_cast<std::size_t>(index.row()));
+    const Team::Person& coworker = m_team.person(static_cast<std::size_t>(index.column()));
+    const QString key = TeamPeopleModel::signName(you) + QLatin1Char('-') + TeamPeopleModel::signName(coworker);
+    const QString yourName = QString::fromStdString(you.details.name);
+    const QString coworkerName = QString::fromStdString(coworker.details.name);
+    switch (role) {
+    case Qt::DisplayRole:
+        return key;
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("%1 and %2: %3")
+            .arg(TeamPeopleModel::spokenName(m_team, index.row()),
+                 TeamPeopleModel::spokenName(m_team, index.column()), key);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return QStringLiteral("Opens the reading of %1 (%2) with %3 (%4)")
+            .arg(yourName, TeamPeopleModel::signName(you), coworkerName, TeamPeopleModel::signName(coworker));
+    default:
+        return {};
+    }
+}
+
+QVariant PairGridModel::headerData(int section, Qt::Orientation, int role) const
+{
+    if (section < 0 || section >= rowCount())
+        return {};
+    const Team::Person& person = m_team.person(static_cast<std::size_t>(section));
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(person.details.name);
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("%1, %2, %3")
+            .arg(QString::fromStdString(person.details.name), TeamPeopleModel::birthDate(person.details),
+                 TeamPeopleModel::signName(person));
+    return {};
+}
+
+Qt::ItemFlags PairGridModel::flags(const QModelIndex& index) const
+{
+    return isPair(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,95 @@
+#include "gui/widgets/TeamPeopleModel.h"
+
+#include "core/reading/ReadingTables.h"
+
+TeamPeopleModel::TeamPeopleModel(const Team& team, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_team(team)
+{
+}
+
+void TeamPeopleModel::teamChanged()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int TeamPeopleModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_team.size());
+}
+
+int TeamPeopleModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString TeamPeopleModel::birthDate(const PersonDetails& details)
+{
+    return QStringLiteral("%1 %2, %3")
+        .arg(QString::fromStdString(details.month), QString::fromStdString(details.day),
+             QString::fromStdString(details.year));
+}
+
+QString TeamPeopleModel::signName(const Team::Person& person)
+{
+    return QString::fromUtf8(ReadingTables::SignNames.at(static_cast<std::size_t>(person.sign)));
+}
+
+QString TeamPeopleModel::spokenName(const Team& team, int row)
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(QString::fromStdString(team.person(static_cast<std::size_t>(row)).details.name))
+        .arg(row + 1);
+}
+
+QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Team::Person& person = m_team.person(static_cast<std::size_t>(index.row()));
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case Name:
+            return QString::fromStdString(person.details.name);
+        case BirthDate:
+            return birthDate(person.details);
+        case SunSign:
+            return signName(person);
+        default:
+            break;
+        }
+    }
+    if (role == Qt::AccessibleTextRole) {
+        const QString who = spokenName(m_team, index.row());
+        switch (index.column()) {
+        case Name:
+            return who;
+        case BirthDate:
+            return QStringLiteral("%1: born %2").arg(who, birthDate(person.details));
+        case SunSign:
+            return QStringLiteral("%1: %2").arg(who, signName(person));
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+QVariant TeamPeopleModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    switch (section) {
+    case Name:
+        return QStringLiteral("Name");
+    case BirthDate:
+        return QStringLiteral("Birth Date");
+    case SunSign:
+        return QStringLiteral("Sun Sign");
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/team/Team.h"
+
+#include <QAbstractTableModel>
+
+// The team's people as the team window lists them: name, birth date and sun
+// sign, in the order they were added.
+class TeamPeopleModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Name, BirthDate, SunSign, ColumnCount };
+
+    explicit TeamPeopleModel(const Team& team, QObject* parent = nullptr);
+
+    // The team changed as a whole; views show it afresh.
+    void teamChanged();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // "March 21, 1980": the month, day and year as the lists hold them.
+    static QString birthDate(const PersonDetails& details);
+    static QString signName(const Team::Person& person);
+    // How assistive technology names a person: the name and the row, so that
+    // two people of the same name are told apart, "Ann (2)".
+    static QString spokenName(const Team& team, int row);
+
+private:
+    const Team& m_team;
+};

@@ -1,0 +1,123 @@
+#include "gui/widgets/TraitMapModel.h"
+
+#include "core/reading/ReadingTables.h"
+#include "gui/widgets/TeamPeopleModel.h"
+
+#include <QFont>
+
+namespace {
+
+QString traitName(int trait)
+{
+    return QString::fromUtf8(ReadingTables::TraitNames.at(static_cast<std::size_t>(trait)));
+}
+
+QString levelWord(int level)
+{
+    return level == 1 ? QStringLiteral("low") : level == 2 ? QStringLiteral("moderate") : QStringLiteral("high");
+}
+
+} // namespace
+
+TraitMapModel::TraitMapModel(const Team& team, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_team(team)
+    , m_counts(TeamTraits::countLevels(team))
+{
+}
+
+void TraitMapModel::teamChanged()
+{
+    beginResetModel();
+    m_counts = TeamTraits::countLevels(m_team);
+    endResetModel();
+}
+
+int TraitMapModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_team.size()) + TeamTraits::kLevelCount;
+}
+
+int TraitMapModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ReadingTables::TraitCount;
+}
+
+QVariant TraitMapModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int trait = index.column();
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+
+    if (index.row() >= firstCountRow()) {
+        const int level = index.row() - firstCountRow() + 1;
+        const int count =
+            m_counts.at(static_cast<std::size_t>(trait)).at(static_cast<std::size_t>(level - 1));
+        switch (role) {
+        case Qt::DisplayRole:
+            return count;
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return QStringLiteral("%1: %2 at level %3").arg(traitName(trait)).arg(count).arg(level);
+        case Qt::FontRole: {
+            // Counts, not levels: set apart from the people's rows.
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        default:
+            return {};
+        }
+    }
+
+    const auto person = static_cast<std::size_t>(index.row());
+    const int level = m_team.level(person, trait);
+    switch (role) {
+    case Qt::DisplayRole:
+    case LevelRole:
+        return level;
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return QString::fromUtf8(ReadingTables::traitSentence(m_team.person(person).sign, trait));
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("%1: %2, level %3, %4")
+            .arg(TeamPeopleModel::spokenName(m_team, index.row()), traitName(trait))
+            .arg(level)
+            .arg(levelWord(level));
+    default:
+        return {};
+    }
+}
+
+QVariant TraitMapModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && section >= 0 && section < ReadingTables::TraitCount)
+            return traitName(section);
+        return {};
+    }
+    if (section >= firstCountRow()) {
+        if (role == Qt::DisplayRole)
+            return QStringLiteral("At level %1").arg(section - firstCountRow() + 1);
+        return {};
+    }
+    if (section < 0)
+        return {};
+    const Team::Person& person = m_team.person(static_cast<std::size_t>(section));
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(person.details.name);
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("%1, %2, %3")
+            .arg(QString::fromStdString(person.details.name), TeamPeopleModel::birthDate(person.details),
+                 TeamPeopleModel::signName(person));
+    return {};
+}
+
+Qt::ItemFlags TraitMapModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}

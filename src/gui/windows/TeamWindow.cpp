@@ -1,0 +1,539 @@
+#include "gui/windows/TeamWindow.h"
+
+#include "core/ProgramInfo.h"
+#include "core/reading/ReadingInput.h"
+#include "core/reading/ReadingTables.h"
+#include "core/team/TeamTraits.h"
+#include "gui/widgets/ClassicWindow.h"
+#include "gui/widgets/LevelDelegate.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/PairGridModel.h"
+#include "gui/widgets/TeamPeopleModel.h"
+#include "gui/widgets/TeamPrintout.h"
+#include "gui/widgets/TraitMapModel.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const char* const kFunLine =
+    "This reading is for fun and team conversation, not for hiring or evaluation.";
+const char* const kTeamFull = "A team holds at most 200 people.";
+// The report's own message and offer: a printer problem reads the same
+// whatever was being printed.
+const char* const kNotPrinted =
+    "The report could not be printed. Check that a printer is installed and set as the default.";
+const char* const kOfferPdf = "Do you want to save the report as a PDF file instead?";
+const char* const kNoGaps = "Every trait has someone on this team at level 3.";
+// Longer names would not fit a team file's line; the box stops well before.
+constexpr int kNameBoxLength = 256;
+
+// A fixed list whose open list carries the list's accessible name: assistive
+// technology takes the open list for a control of its own.
+class NamedList final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        view()->setAccessibleName(accessibleName());
+        QComboBox::showPopup();
+    }
+};
+
+QComboBox* addList(QWidget* parent, const char* name, const QString& accessibleName,
+                   const std::vector<std::string>& items)
+{
+    auto* list = new NamedList(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(accessibleName);
+    list->setFont(Look::verdana(8.25));
+    ClassicWindow::useSystemColours(list);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        texts.append(QString::fromStdString(item));
+    list->addItems(texts);
+    list->setCurrentIndex(0);
+    return list;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Look::verdana(8.25, true));
+    Look::setTextColour(label, colour);
+    return label;
+}
+
+QTableView* addView(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setAccessibleName(accessibleName);
+    view->setFont(Look::verdana(8.25));
+    ClassicWindow::useSystemColours(view);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the next control, as in the rest of the program.
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(false);
+    // Rows as high as a line of text needs, so more people show at once.
+    const int rowHeight = QFontMetrics(view->font()).height() + Look::px(120);
+    view->verticalHeader()->setMinimumSectionSize(rowHeight);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    return view;
+}
+
+void select(QComboBox* list, const std::string& text)
+{
+    const int index = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+} // namespace
+
+TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmTeam"));
+    setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading"));
+    setWindowIcon(Look::programIcon());
+    setFont(Look::verdana(8.25));
+    Look::setBackground(this, Look::Colour::DarkBrown);
+
+    m_peopleModel = new TeamPeopleModel(m_team, this);
+    m_traitModel = new TraitMapModel(m_team, this);
+    m_pairModel = new PairGridModel(m_team, this);
+
+    QMenu* fileMenu = nullptr;
+    QMenuBar* menuBar = ClassicWindow::addMenuBar(this, fileMenu);
+    buildMenus(menuBar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->setContentsMargins(Look::px(180), Look::px(120), Look::px(180), Look::px(120));
+    layout->setSpacing(Look::px(120));
+
+    // The people on the left, the person being edited on the right.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(Look::px(180));
+    auto* peopleColumn = new QVBoxLayout;
+    peopleColumn->setSpacing(Look::px(45));
+    QLabel* peopleLabel = addLabel(this, "lblPeople", QStringLiteral("&People"), Look::Colour::Silver);
+    m_people = addView(this, "grdPeople", QStringLiteral("People"));
+    m_people->setModel(m_peopleModel);
+    m_people->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_people->verticalHeader()->setVisible(false);
+    m_people->horizontalHeader()->setStretchLastSection(true);
+    m_people->horizontalHeader()->resizeSection(TeamPeopleModel::Name, Look::px(2600));
+    m_people->horizontalHeader()->resizeSection(TeamPeopleModel::BirthDate, Look::px(2100));
+    peopleLabel->setBuddy(m_people);
+    peopleColumn->addWidget(peopleLabel);
+    peopleColumn->addWidget(m_people);
+    top->addLayout(peopleColumn, 1);
+    top->addWidget(buildPersonFrame(), 0, Qt::AlignTop);
+    layout->addLayout(top, 2);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabTeam"));
+    m_tabs->setAccessibleName(QStringLiteral("Team pages"));
+    m_tabs->tabBar()->setAccessibleName(m_tabs->accessibleName());
+    m_tabs->setFont(Look::verdana(8.25, true));
+    ClassicWindow::useSystemColours(m_tabs);
+    m_tabs->addTab(buildTraitsPage(), QStringLiteral("Traits"));
+    m_tabs->addTab(buildPairsPage(), QStringLiteral("Pairs"));
+    layout->addWidget(m_tabs, 3);
+
+    QLabel* fun = addLabel(this, "lblFun", QString::fromUtf8(kFunLine), Qt::white);
+    fun->setAlignment(Qt::AlignHCenter);
+    fun->setWordWrap(true);
+    fun->setAccessibleName(fun->text());
+    layout->addWidget(fun);
+
+    // The selection, not the current row: Qt moves the current row before it
+    // selects the row.
+    connect(m_people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TeamWindow::showChosenPerson);
+    connect(m_pairs, &QAbstractItemView::activated, this, &TeamWindow::openPair);
+
+    // Escape closes, as it closes a dialog; Ctrl+Tab and Ctrl+PgDn turn the
+    // pages from anywhere in the window, not only from the tab strip.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+    const auto addPageKeys = [this](const QList<QKeySequence>& keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+        });
+        addAction(action);
+    };
+    addPageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    addPageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, -1);
+
+    Look::pressButtonsOnEnter(this);
+    setTabOrder(m_people, m_name);
+    setTabOrder(m_name, m_month);
+    setTabOrder(m_month, m_day);
+    setTabOrder(m_day, m_year);
+    setTabOrder(m_year, m_add);
+    setTabOrder(m_add, m_update);
+    setTabOrder(m_update, m_remove);
+    setTabOrder(m_remove, m_tabs);
+
+    resize(Look::px(15600), Look::px(10500));
+    setMinimumSize(Look::px(9000), Look::px(6600));
+    teamChanged(-1);
+    Look::centreOnScreen(this);
+    m_name->setFocus();
+}
+
+TeamWindow::~TeamWindow() = default;
+
+void TeamWindow::buildMenus(QMenuBar* menuBar)
+{
+    QMenu* fileMenu = menuBar->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QAction* open = ClassicWindow::addAction(fileMenu, "mnuOpenTeam", "&Open Team...");
+    QAction* save = ClassicWindow::addAction(fileMenu, "mnuSaveTeam", "&Save Team...");
+    QAction* import = ClassicWindow::addAction(fileMenu, "mnuImport", "&Import...");
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    QAction* print = ClassicWindow::addAction(fileMenu, "mnuPrint", "&Print");
+    QAction* pdf = ClassicWindow::addAction(fileMenu, "mnuSavePdf", "Save as P&DF...");
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
+    QAction* close = ClassicWindow::addAction(fileMenu, "mnuClose", "&Close");
+    connect(open, &QAction::triggered, this, &TeamWindow::openTeamRequested);
+    connect(save, &QAction::triggered, this, &TeamWindow::saveTeamRequested);
+    connect(import, &QAction::triggered, this, &TeamWindow::importRequested);
+    connect(print, &QAction::triggered, this, &TeamWindow::print);
+    connect(pdf, &QAction::triggered, this, &TeamWindow::pdfRequested);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+QWidget* TeamWindow::buildPersonFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Person"), this);
+    frame->setObjectName(QStringLiteral("fraPerson"));
+    frame->setFont(Look::verdana(9, true));
+    Look::setBackground(frame, Look::Colour::DarkBrown);
+    Look::setTextColour(frame, Look::Colour::Silver);
+
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(Look::px(120));
+    grid->setVerticalSpacing(Look::px(120));
+
+    QLabel* nameLabel = addLabel(frame, "lblName", QStringLiteral("&Name"), Look::Colour::Silver);
+    m_name = new QLineEdit(frame);
+    m_name->setObjectName(QStringLiteral("txtName"));
+    m_name->setAccessibleName(QStringLiteral("Name"));
+    m_name->setFont(Look::verdana(8.25));
+    m_name->setMaxLength(kNameBoxLength);
+    ClassicWindow::useSystemColours(m_name);
+    nameLabel->setBuddy(m_name);
+
+    QLabel* birthLabel = addLabel(frame, "lblBirthDay", QStringLiteral("Birth &Day"), Look::Colour::Silver);
+    m_month = addList(frame, "cboMonth", QStringLiteral("Birth month"), ReadingInput::monthItems());
+    m_day = addList(frame, "cboDate", QStringLiteral("Birth day"), ReadingInput::dayItems());
+    m_year = addList(frame, "cboYear", QStringLiteral("Birth year"), ReadingInput::yearItems());
+    birthLabel->setBuddy(m_month);
+    // On Linux Qt publishes a list's shown item as its name and leaves what it
+    // holds to the labels that label it: the day and the year, which have no
+    // label on screen, each get one that is never shown.
+    for (const auto& [list, name, caption] : {std::tuple{m_day, "lblDay", "Birth day"},
+                                              std::tuple{m_year, "lblYear", "Birth year"}}) {
+        auto* unseen = new QLabel(QString::fromUtf8(caption), frame);
+        unseen->setObjectName(QLatin1String(name));
+        unseen->setBuddy(list);
+        unseen->hide();
+    }
+
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(Look::px(120));
+    dates->addWidget(m_month, 2);
+    dates->addWidget(m_day, 1);
+    dates->addWidget(m_year, 1);
+
+    m_add = ClassicWindow::addButton(frame, "cmdAdd", "&Add");
+    m_update = ClassicWindow::addButton(frame, "cmdUpdate", "&Update");
+    m_remove = ClassicWindow::addButton(frame, "cmdRemove", "&Remove");
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(Look::px(120));
+    for (QPushButton* button : {m_add, m_update, m_remove}) {
+        button->setFont(Look::verdana(8.25, true));
+        button->setMinimumWidth(Look::px(1005));
+        buttons->addWidget(button);
+    }
+    connect(m_add, &QPushButton::clicked, this, &TeamWindow::addPerson);
+    connect(m_update, &QPushButton::clicked, this, &TeamWindow::updatePerson);
+    connect(m_remove, &QPushButton::clicked, this, &TeamWindow::removePerson);
+
+    grid->addWidget(nameLabel, 0, 0, Qt::AlignRight);
+    grid->addWidget(m_name, 0, 1);
+    grid->addWidget(birthLabel, 1, 0, Qt::AlignRight);
+    grid->addLayout(dates, 1, 1);
+    grid->addLayout(buttons, 2, 1);
+    frame->setMinimumWidth(Look::px(5000));
+    return frame;
+}
+
+QWidget* TeamWindow::buildTraitsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageTraits"));
+    Look::setBackground(page, Look::Colour::DarkBrown);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
+
+    m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"));
+    m_traits->setModel(m_traitModel);
+    m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
+    m_traits->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_traits->verticalHeader()->setMaximumWidth(Look::px(3000));
+    m_traits->verticalHeader()->setTextElideMode(Qt::ElideRight);
+    fitTraitColumns();
+    layout->addWidget(m_traits, 1);
+
+    m_gaps = addLabel(page, "lblGaps", QString(), Look::Colour::Silver);
+    m_gaps->setAccessibleName(QStringLiteral("Traits nobody is at level 3 for"));
+    m_gaps->setWordWrap(true);
+    // Focusable, so a keyboard or screen-reader user reaches the lines too.
+    m_gaps->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_gaps->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(m_gaps);
+    return page;
+}
+
+QWidget* TeamWindow::buildPairsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pagePairs"));
+    Look::setBackground(page, Look::Colour::DarkBrown);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
+
+    m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"));
+    m_pairs->setModel(m_pairModel);
+    m_pairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pairs->verticalHeader()->setMaximumWidth(Look::px(3000));
+    m_pairs->verticalHeader()->setTextElideMode(Qt::ElideRight);
+    m_pairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pairs->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    const QFontMetrics metrics(m_pairs->font());
+    m_pairs->horizontalHeader()->setDefaultSectionSize(
+        metrics.horizontalAdvance(QStringLiteral("Sagittarius-Capricorn")) + Look::px(180));
+    layout->addWidget(m_pairs, 1);
+
+    QLabel* hint = addLabel(page, "lblPairsHint",
+                            QStringLiteral("Double-click a pair, or choose it and press Enter, to open its reading. "
+                                           "The row's person is \"you\"."),
+                            Look::Colour::Silver);
+    hint->setWordWrap(true);
+    hint->setAccessibleName(hint->text());
+    layout->addWidget(hint);
+    return page;
+}
+
+void TeamWindow::fitTraitColumns()
+{
+    // Fixed widths from the captions: measuring every cell of 200 rows would
+    // cost more than the whole window.
+    const QFontMetrics header(m_traits->horizontalHeader()->font());
+    const QFontMetrics cell(m_traits->font());
+    // The number and the bars beside it.
+    const int cellWidth = cell.horizontalAdvance(QStringLiteral("0 ")) + cell.height() * 2;
+    m_traits->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int trait = 0; trait < ReadingTables::TraitCount; ++trait) {
+        const QString caption = QString::fromUtf8(ReadingTables::TraitNames.at(static_cast<std::size_t>(trait)));
+        m_traits->horizontalHeader()->resizeSection(
+            trait, std::max(header.horizontalAdvance(caption), cellWidth) + Look::px(180));
+    }
+}
+
+void TeamWindow::teamChanged(int selectRow)
+{
+    m_peopleModel->teamChanged();
+    m_traitModel->teamChanged();
+    m_pairModel->teamChanged();
+    fitTraitColumns();
+
+    QStringList gaps;
+    for (const std::string& line : TeamTraits::gaps(m_team))
+        gaps << QString::fromStdString(line);
+    if (gaps.isEmpty() && !m_team.empty())
+        gaps << QString::fromUtf8(kNoGaps);
+    m_gaps->setText(gaps.join(QLatin1Char('\n')));
+    m_gaps->setVisible(!gaps.isEmpty());
+
+    if (selectRow >= 0 && selectRow < m_peopleModel->rowCount()) {
+        m_people->selectRow(selectRow);
+        m_people->setCurrentIndex(m_peopleModel->index(selectRow, 0));
+    }
+    const bool chosen = chosenRow() >= 0;
+    m_update->setEnabled(chosen);
+    m_remove->setEnabled(chosen);
+    m_add->setEnabled(!m_team.full());
+}
+
+int TeamWindow::chosenRow() const
+{
+    const QModelIndexList rows = m_people->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void TeamWindow::showChosenPerson()
+{
+    const int row = chosenRow();
+    m_update->setEnabled(row >= 0);
+    m_remove->setEnabled(row >= 0);
+    if (row < 0)
+        return;
+    const PersonDetails& details = m_team.person(static_cast<std::size_t>(row)).details;
+    m_name->setText(QString::fromStdString(details.name));
+    select(m_month, details.month);
+    select(m_day, details.day);
+    select(m_year, details.year);
+}
+
+bool TeamWindow::shownDetails(PersonDetails& details)
+{
+    details = PersonDetails{.name = Team::cleanName(m_name->text().toStdString()),
+                            .day = m_day->currentText().toStdString(),
+                            .month = m_month->currentText().toStdString(),
+                            .year = m_year->currentText().toStdString()};
+    if (!details.name.empty())
+        return true;
+    m_platform.messageBox(this, QString::fromUtf8(ReadingInput::UserNameMissing), platform::Icon::Stop,
+                          platform::Buttons::Ok);
+    m_name->setFocus();
+    return false;
+}
+
+void TeamWindow::addPerson()
+{
+    PersonDetails details;
+    if (!shownDetails(details))
+        return;
+    if (!m_team.add(details)) {
+        m_platform.messageBox(this, QString::fromUtf8(kTeamFull), platform::Icon::Stop, platform::Buttons::Ok);
+        return;
+    }
+    m_modified = true;
+    teamChanged(static_cast<int>(m_team.size()) - 1);
+    // Ready for the next person; the birth date stays, as people often share
+    // a year.
+    m_name->clear();
+    m_name->setFocus();
+}
+
+void TeamWindow::updatePerson()
+{
+    const int row = chosenRow();
+    PersonDetails details;
+    if (row < 0 || !shownDetails(details))
+        return;
+    if (m_team.update(static_cast<std::size_t>(row), details)) {
+        m_modified = true;
+        teamChanged(row);
+    }
+}
+
+void TeamWindow::removePerson()
+{
+    const int row = chosenRow();
+    if (row < 0 || !m_team.remove(static_cast<std::size_t>(row)))
+        return;
+    m_modified = true;
+    teamChanged(std::min(row, static_cast<int>(m_team.size()) - 1));
+    if (m_team.empty())
+        m_name->setFocus();
+}
+
+void TeamWindow::setTeam(const Team& team)
+{
+    m_team = team;
+    m_modified = false;
+    // Nobody chosen: Add then adds what the boxes show, never a copy of the
+    // first person.
+    teamChanged(-1);
+}
+
+void TeamWindow::addPeople(const std::vector<PersonDetails>& people)
+{
+    const std::size_t before = m_team.size();
+    for (const PersonDetails& details : people)
+        m_team.add(details);
+    if (m_team.size() == before)
+        return;
+    m_modified = true;
+    teamChanged(static_cast<int>(before));
+}
+
+void TeamWindow::openPair(const QModelIndex& index)
+{
+    if (!PairGridModel::isPair(index))
+        return;
+    emit pairReadingRequested(m_team.person(static_cast<std::size_t>(index.row())).details,
+                              m_team.person(static_cast<std::size_t>(index.column())).details);
+}
+
+void TeamWindow::print()
+{
+    // Landscape: twelve trait columns and the names fit across the page.
+    const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(m_team);
+    if (m_platform.printDocument(*document, platform::PageOrientation::Landscape))
+        return;
+    const QString text = QString::fromUtf8(kNotPrinted) + QStringLiteral("\n\n") + QString::fromUtf8(kOfferPdf);
+    if (m_platform.messageBox(this, text, platform::Icon::Stop, platform::Buttons::YesNo) == platform::Answer::Yes)
+        emit pdfRequested();
+}
+
+void TeamWindow::closeForHandOver()
+{
+    hide();
+}
+
+void TeamWindow::startAfresh()
+{
+    m_team.clear();
+    m_modified = false;
+    teamChanged(-1);
+    m_name->clear();
+    for (QComboBox* list : {m_month, m_day, m_year})
+        list->setCurrentIndex(0);
+    m_tabs->setCurrentIndex(0);
+    Look::centreOnScreen(this);
+    m_name->setFocus();
+}
+
+void TeamWindow::closeEvent(QCloseEvent* event)
+{
+    // Whether it closes (and what happens to unsaved changes) is the
+    // application's to decide.
+    event->ignore();
+    emit closeRequested();
+}

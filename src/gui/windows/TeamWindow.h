@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/reading/Reading.h"
+#include "core/team/Team.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class PairGridModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TeamPeopleModel;
+class TraitMapModel;
+
+namespace platform {
+class Platform;
+}
+
+// The team reading: a team's people, their trait map and the grid of their
+// pairs. Files, the readings of pairs and closing are the application's to
+// decide; the window says what the user asked for.
+class TeamWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeamWindow(platform::Platform& platform, QWidget* parent = nullptr);
+    ~TeamWindow() override;
+
+    const Team& team() const { return m_team; }
+    // A team as opened from a file: nothing in it is unsaved.
+    void setTeam(const Team& team);
+    // Adds people as an import does, as many as there is room for.
+    void addPeople(const std::vector<PersonDetails>& people);
+
+    // True after any change since the team was opened, saved or started.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    // Hides the window without asking anything: the reading goes on in
+    // another window.
+    void closeForHandOver();
+    // An empty team, nothing unsaved, the name box empty and focused, the
+    // lists at their first items, the trait map in front.
+    void startAfresh();
+
+public slots:
+    // The person in the name box and lists joins the team, at its end.
+    void addPerson();
+    // The chosen person takes the name and birth date shown.
+    void updatePerson();
+    void removePerson();
+    // Prints the trait map on the default printer, in landscape; when nothing
+    // was printed, says so and offers a PDF file instead.
+    void print();
+
+signals:
+    void openTeamRequested();
+    void saveTeamRequested();
+    void importRequested();
+    // File, Save as PDF, or Yes to the offer after a failed print.
+    void pdfRequested();
+    // The row's person is "you", the column's the coworker.
+    void pairReadingRequested(const PersonDetails& you, const PersonDetails& coworker);
+    // The user closed the window (close box, Escape or File, Close).
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus(class QMenuBar* menuBar);
+    QWidget* buildPersonFrame();
+    QWidget* buildTraitsPage();
+    QWidget* buildPairsPage();
+    void teamChanged(int selectRow);
+    void showChosenPerson();
+    // The shown details, the name cleaned of control characters; nothing
+    // after saying that the name is missing.
+    bool shownDetails(PersonDetails& details);
+    int chosenRow() const;
+    void openPair(const QModelIndex& index);
+    void fitTraitColumns();
+
+    platform::Platform& m_platform;
+    Team m_team;
+    bool m_modified = false;
+
+    TeamPeopleModel* m_peopleModel = nullptr;
+    TraitMapModel* m_traitModel = nullptr;
+    PairGridModel* m_pairModel = nullptr;
+
+    QTableView* m_people = nullptr;
+    QLineEdit* m_name = nullptr;
+    QComboBox* m_month = nullptr;
+    QComboBox* m_day = nullptr;
+    QComboBox* m_year = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_update = nullptr;
+    QPushButton* m_remove = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_traits = nullptr;
+    QLabel* m_gaps = nullptr;
+    QTableView* m_pairs = nullptr;
+};
