@@ -90,7 +90,7 @@ bool Application::start(const QString& readingFile)
     runStep("main window", [this] { showMainWindow(); });
     runStep("banner draw", [this] { drawBanner(); });
     if (!readingFile.isEmpty() && !m_quit)
-        runStep("opening the given reading", [this, &readingFile] { openReadingFile(readingFile); });
+        runStep("opening the given file", [this, &readingFile] { openFile(readingFile); });
     return !m_quit;
 }
 
@@ -99,30 +99,43 @@ void Application::listenForHandOvers()
     const QString address = m_platform.handOverAddress();
     if (address.isEmpty())
         return;
-    m_handOver = std::make_unique<HandOverServer>([this](const QString& path) { openReadingFile(path); });
+    m_handOver = std::make_unique<HandOverServer>([this](const QString& path) { openFile(path); });
     if (!m_handOver->listen(address))
         m_handOver.reset();
 }
 
+void Application::openFile(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".cwt")))
+        openTeamFile(path);
+    else
+        openReadingFile(path);
+}
+
+bool Application::waitForModalWindow(const QString& path)
+{
+    // A modal window holds the user's attention (a message, the report, a
+    // file dialog): the file waits until it closes, and the modal window
+    // comes to the front so the user sees why nothing changed yet.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    m_pendingFile = path;
+    if (!m_pendingCheck) {
+        m_pendingCheck = new QTimer(this);
+        m_pendingCheck->setInterval(200);
+        connect(m_pendingCheck, &QTimer::timeout, this, &Application::openPendingFile);
+    }
+    m_pendingCheck->start();
+    modal->raise();
+    modal->activateWindow();
+    return true;
+}
+
 void Application::openReadingFile(const QString& path)
 {
-    if (m_quitting)
+    if (m_quitting || waitForModalWindow(path))
         return;
-    // A modal window holds the user's attention (a message, the report, a
-    // file dialog): the reading waits until it closes, and the modal window
-    // comes to the front so the user sees why nothing changed yet.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        m_pendingFile = path;
-        if (!m_pendingCheck) {
-            m_pendingCheck = new QTimer(this);
-            m_pendingCheck->setInterval(200);
-            connect(m_pendingCheck, &QTimer::timeout, this, &Application::openPendingFile);
-        }
-        m_pendingCheck->start();
-        modal->raise();
-        modal->activateWindow();
-        return;
-    }
     qCInfo(lcFiles) << "opening the reading" << path;
     // The user asked for a reading from outside: that brings the program back
     // from its exit window.
@@ -130,12 +143,18 @@ void Application::openReadingFile(const QString& path)
         m_exit->withdraw();
 
     ResultsWindow* results = m_results && m_results->isVisible() ? m_results.get() : nullptr;
-    QWidget* shown = results ? static_cast<QWidget*>(results) : m_main.get();
+    TeamWindow* team = m_team && m_team->isVisible() ? m_team.get() : nullptr;
+    QWidget* shown = results ? static_cast<QWidget*>(results) : team ? static_cast<QWidget*>(team) : m_main.get();
     const std::optional<ReadingFileFormat::Fields> fields = ReadingFiles::openReadingFile(
         m_platform, QFileInfo(path).absoluteFilePath(), shown && shown->isVisible() ? shown : nullptr);
     // The reading goes through the main window, whose checks it must pass.
+    // Over the team window it stays hidden: the reading opens as a pair of
+    // the team does, and Back returns to the team as it was.
     MainWindow* main = m_main && m_main->isVisible() ? m_main.get() : nullptr;
-    if (!main && (fields || !results)) {
+    if (!main && team && fields) {
+        main = m_main ? m_main.get() : showMainWindow();
+        main->hide();
+    } else if (!main && (fields || !results)) {
         main = showMainWindow();
         if (results)
             results->closeForHandOver();
@@ -144,8 +163,14 @@ void Application::openReadingFile(const QString& path)
         const ReadingFileFormat::People people = ReadingFileFormat::peopleOf(*fields);
         main->loadDetails(people.user, people.coworker);
         main->showCompatibility();
+        if (team && m_results && m_results->isVisible()) {
+            m_backToTeam = true;
+            team->closeForHandOver();
+        }
     }
-    QWidget* front = m_results && m_results->isVisible() ? static_cast<QWidget*>(m_results.get()) : m_main.get();
+    QWidget* front = m_results && m_results->isVisible() ? static_cast<QWidget*>(m_results.get())
+        : m_team && m_team->isVisible()                  ? static_cast<QWidget*>(m_team.get())
+                                                         : m_main.get();
     if (front) {
         front->raise();
         front->activateWindow();
@@ -158,7 +183,7 @@ void Application::openPendingFile()
         return;
     m_pendingCheck->stop();
     const QString path = std::exchange(m_pendingFile, QString());
-    openReadingFile(path);
+    openFile(path);
 }
 
 void Application::drawBanner()
@@ -379,6 +404,11 @@ void Application::showTeamWindow(MainWindow* from)
 
 void Application::openTeamFile(const QString& path)
 {
+    if (m_quitting || waitForModalWindow(path))
+        return;
+    qCInfo(lcFiles) << "opening the team" << path;
+    if (m_exit)
+        m_exit->withdraw();
     TeamWindow* team = teamWindowInstance();
     if (team->isVisible()) {
         team->raise();

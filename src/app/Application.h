@@ -33,8 +33,8 @@ public:
     ~Application() override;
 
     // Refuses a second copy, seeds the random source, runs the update reminder,
-    // shows the main window and draws its banner, then opens the reading file
-    // when one is given. Returns false when the program has already ended
+    // shows the main window and draws its banner, then opens the reading or
+    // team file when one is given. Returns false when the program has already ended
     // (another copy was running; a given file was handed over to it).
     bool start(const QString& readingFile = QString());
 
@@ -70,6 +70,8 @@ public slots:
     // program to the front. While a modal window is open the file waits for
     // it to close; the exit window gives way to it.
     void openReadingFile(const QString& path);
+    // A reading or, by its ".cwt" name, a team file from outside.
+    void openFile(const QString& path);
     // The team window with the team of a .cwt file, in place of the window
     // shown now. A damaged file is reported and the team window keeps what it
     // showed.
@@ -86,6 +88,8 @@ private:
     void saveShownReportAsPdf(ResultsWindow* over);
     void listenForHandOvers();
     void openPendingFile();
+    // True when a modal window is open: the file then waits for it.
+    bool waitForModalWindow(const QString& path);
     ResultsWindow* resultsWindowInstance();
     // Every window registers here so quit() can close it.
     void track(QWidget* window);

@@ -24,14 +24,15 @@ int main(int argc, char* argv[])
     options.setApplicationDescription(QStringLiteral("How well two people work together, by their sun signs."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A saved reading (.cwc) to open."),
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QStringLiteral("A saved reading (.cwc) or team (.cwt) to open."),
                                   QStringLiteral("[file]"));
     // --help, --version and unknown options end here, with their text on the terminal.
     options.process(qtApp);
     const QStringList files = options.positionalArguments();
     // A file manager starts one copy per file; the first file is the one.
     if (files.size() > 1)
-        qCWarning(lcFiles) << "one reading opens at a time; opening" << files.front() << "only";
+        qCWarning(lcFiles) << "one file opens at a time; opening" << files.front() << "only";
     const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
     WindowRoles::publish();
 

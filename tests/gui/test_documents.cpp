@@ -6,9 +6,12 @@
 #include "core/ProgramInfo.h"
 #include "core/report/ReadingFileFormat.h"
 #include "core/report/ReportDocument.h"
+#include "core/team/Team.h"
+#include "core/team/TeamFileFormat.h"
 #include "gui/windows/AboutWindow.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/ReportWindow.h"
+#include "gui/windows/TeamWindow.h"
 #include "support/UnwritableFolder.h"
 
 #include <QDragEnterEvent>
@@ -162,6 +165,53 @@ TEST_F(DocumentsTest, TheExitWindowGivesWayToAFileAndTheProgramGoesOn)
     EXPECT_FALSE(app->hasQuit());
     EXPECT_FALSE(app->isQuitting());
     EXPECT_EQ(shownPair(), QStringLiteral("Ann+Bob"));
+}
+
+QString writeTeam(const QTemporaryDir& folder, const QString& name, const std::vector<PersonDetails>& people)
+{
+    Team team;
+    for (const PersonDetails& person : people)
+        team.add(person);
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray::fromStdString(TeamFileFormat::write(team)));
+    return path;
+}
+
+TEST_F(DocumentsTest, ATeamFileOpensTheTeamWindowFromStartUpAndFromTheRunningCopy)
+{
+    ASSERT_TRUE(app->start(writeTeam(folder, QStringLiteral("team.cwt"), {kAnn, kBob})));
+    ASSERT_NE(app->teamWindow(), nullptr);
+    EXPECT_TRUE(app->teamWindow()->isVisible());
+    EXPECT_EQ(app->teamWindow()->team().size(), 2u);
+    EXPECT_FALSE(app->mainWindow()->isVisible());
+    EXPECT_TRUE(platform.messages.empty());
+
+    // Handed over later, from the results window: the team window takes its place.
+    app->teamWindow()->close();
+    app->openFile(writeReading(QStringLiteral("ann.cwc"), kAnn, kBob));
+    ASSERT_EQ(shownPair(), QStringLiteral("Ann+Bob"));
+    app->openFile(writeTeam(folder, QStringLiteral("three.cwt"), {kAnn, kBob, kCy}));
+    EXPECT_TRUE(app->teamWindow()->isVisible());
+    EXPECT_EQ(app->teamWindow()->team().size(), 3u);
+    EXPECT_EQ(shownPair(), QString());
+}
+
+TEST_F(DocumentsTest, AReadingOverTheTeamWindowOpensAsItsPairsDoAndBackReturnsToTheTeam)
+{
+    ASSERT_TRUE(app->start(writeTeam(folder, QStringLiteral("team.cwt"), {kAnn, kBob})));
+    app->teamWindow()->addPeople({kCy}); // an unsaved change
+    app->openFile(writeReading(QStringLiteral("cy.cwc"), kCy, kAnn));
+    EXPECT_EQ(shownPair(), QStringLiteral("Cy+Ann"));
+    EXPECT_FALSE(app->teamWindow()->isVisible());
+    EXPECT_TRUE(platform.messages.empty());
+
+    control<QPushButton>(*app->resultsWindow(), "cmdBack")->click();
+    EXPECT_TRUE(app->teamWindow()->isVisible());
+    EXPECT_EQ(app->teamWindow()->team().size(), 3u) << "the team as it was, unsaved change and all";
+    EXPECT_TRUE(app->teamWindow()->isModified());
+    EXPECT_FALSE(app->mainWindow()->isVisible());
 }
 
 // Drags as a file manager sends them.

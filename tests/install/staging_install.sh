@@ -63,18 +63,23 @@ done
 # The desktop entry starts the installed program and shows the installed icon.
 entry="$stage/usr/share/applications/$id.desktop"
 grep -qx "Exec=corvalen %f" "$entry" || fail "the desktop entry does not start corvalen with the file"
-grep -qx "MimeType=application/x-corvalen-reading;" "$entry" || fail "the desktop entry does not open readings"
+grep -qx "MimeType=application/x-corvalen-reading;application/x-corvalen-team;" "$entry" ||
+  fail "the desktop entry does not open readings and teams"
 
 # The file type: .cwc files are Corvalen readings, by that name.
 mime="$stage/usr/share/mime/packages/$id.xml"
 grep -q '<mime-type type="application/x-corvalen-reading">' "$mime" || fail "no reading file type"
 grep -q '<glob pattern="\*.cwc"' "$mime" || fail "the reading file type has no *.cwc glob"
 grep -q '<comment>Corvalen reading</comment>' "$mime" || fail "the reading file type has no comment"
+grep -q '<mime-type type="application/x-corvalen-team">' "$mime" || fail "no team file type"
+grep -q '<glob pattern="\*.cwt"' "$mime" || fail "the team file type has no *.cwt glob"
+grep -q '<comment>Corvalen team</comment>' "$mime" || fail "the team file type has no comment"
 xmllint --noout "$mime" || fail "the file type is no well-formed XML"
 # The database a desktop builds from it names a .cwc file by its type.
 cp -r "$stage/usr/share/mime" "$stage/mime-db"
 update-mime-database "$stage/mime-db" || fail "update-mime-database refused the file type"
 grep -q "application/x-corvalen-reading:\*.cwc" "$stage/mime-db/globs" || fail "the built database has no *.cwc glob"
+grep -q "application/x-corvalen-team:\*.cwt" "$stage/mime-db/globs" || fail "the built database has no *.cwt glob"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry's icon is not $id"
 
 metainfo="$stage/usr/share/metainfo/$id.metainfo.xml"
@@ -84,6 +89,8 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 grep -q "<mediatype>application/x-corvalen-reading</mediatype>" "$metainfo" ||
   fail "the metainfo does not provide the reading file type"
+grep -q "<mediatype>application/x-corvalen-team</mediatype>" "$metainfo" ||
+  fail "the metainfo does not provide the team file type"
 
 # Both validators, quiet: any error, warning or hint fails the test.
 out="$("$desktop_file_validate" "$entry" 2>&1)" || fail "desktop-file-validate: $out"

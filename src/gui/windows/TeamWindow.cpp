@@ -214,7 +214,15 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
     m_name->setFocus();
 }
 
-TeamWindow::~TeamWindow() = default;
+TeamWindow::~TeamWindow()
+{
+    // The models read m_team, which goes before Qt deletes the children: a
+    // view laid out meanwhile would read a team that is gone. The views fall
+    // back to empty models when theirs go.
+    delete m_pairModel;
+    delete m_traitModel;
+    delete m_peopleModel;
+}
 
 void TeamWindow::buildMenus(QMenuBar* menuBar)
 {
