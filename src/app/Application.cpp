@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/HandOver.h"
+#include "app/HandOverListener.h"
 #include "app/ReadingFiles.h"
 #include "app/TeamFiles.h"
 #include "app/UpdateCheck.h"
@@ -75,7 +75,7 @@ bool Application::start(const QString& readingFile)
         // windows may stay on top (the exit window does); the box must not
         // hide below them.
         if (!readingFile.isEmpty()
-            && handOver(m_platform.handOverAddress(), QFileInfo(readingFile).absoluteFilePath())) {
+            && handOverToRunningCopy(m_platform.handOverAddress(), QFileInfo(readingFile).absoluteFilePath())) {
             quit();
             return false;
         }
@@ -99,7 +99,7 @@ void Application::listenForHandOvers()
     const QString address = m_platform.handOverAddress();
     if (address.isEmpty())
         return;
-    m_handOver = std::make_unique<HandOverServer>([this](const QString& path) { openFile(path); });
+    m_handOver = std::make_unique<HandOverListener>([this](const QString& path) { openFile(path); });
     if (!m_handOver->listen(address))
         m_handOver.reset();
 }

@@ -10,7 +10,7 @@
 #include <memory>
 
 class ExitWindow;
-class HandOverServer;
+class HandOverListener;
 class MainWindow;
 class QTextDocument;
 class QTimer;
@@ -120,7 +120,7 @@ private:
     QPointer<ExitWindow> m_exit;
     QList<QPointer<QWidget>> m_windows;
     // Files later copies hand over; null when another copy is running.
-    std::unique_ptr<HandOverServer> m_handOver;
+    std::unique_ptr<HandOverListener> m_handOver;
     // A file that came while a modal window was open.
     QString m_pendingFile;
     QTimer* m_pendingCheck = nullptr;

@@ -52,6 +52,14 @@ bool HandOverServer::listen(const QString& socketPath)
     return false;
 }
 
+bool HandOverServer::listen(qintptr descriptor)
+{
+    if (m_server->listen(descriptor))
+        return true;
+    qCWarning(lcStartup) << "files from later copies cannot be taken:" << m_server->errorString();
+    return false;
+}
+
 void HandOverServer::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -126,3 +134,17 @@ bool handOver(const QString& socketPath, const QString& absolutePath)
     return taken;
 }
 
+
+extern "C" Q_DECL_EXPORT QObject* corvalenHandOverServe(qintptr descriptor,
+                                                        const std::function<void(const QString& path)>* onFile)
+{
+    auto server = std::make_unique<HandOverServer>(*onFile);
+    if (!server->listen(descriptor))
+        return nullptr;
+    return server.release();
+}
+
+extern "C" Q_DECL_EXPORT bool corvalenHandOverSend(const QString* socketPath, const QString* absolutePath)
+{
+    return handOver(*socketPath, *absolutePath);
+}

@@ -7,7 +7,6 @@
 
 class QLocalServer;
 
-
 // The running copy's end of the hand-over: a local socket that only this user
 // can reach. Each connection may carry one bounded message, within a short
 // time; anything else is dropped unread.
@@ -20,6 +19,9 @@ public:
     // Listens at the path; a socket file left by a copy that crashed is
     // replaced, which is safe only while the instance lock is held.
     bool listen(const QString& socketPath);
+    // Takes over a socket that is already bound and listening; connections
+    // the system queued before are served first.
+    bool listen(qintptr descriptor);
 
     static constexpr int kMaxConnections = 8;
     static constexpr int kMessageDeadlineMs = 2000;
@@ -35,4 +37,11 @@ private:
 // A later copy's end: sends the path and waits for the running copy to take
 // it. False when nothing answered in time.
 bool handOver(const QString& socketPath, const QString& absolutePath);
+
+// The entry points of the hand-over module, which the program loads only when
+// a hand-over happens, so that QtNetwork stays out of every ordinary start.
+extern "C" {
+using HandOverServe = QObject* (*)(qintptr descriptor, const std::function<void(const QString& path)>* onFile);
+using HandOverSend = bool (*)(const QString* socketPath, const QString* absolutePath);
+}
 

@@ -425,12 +425,13 @@ protected:
         socket.write(bytes);
         socket.waitForBytesWritten(1000);
         QByteArray answer;
-        QTest::qWaitFor(
+        const bool ended = QTest::qWaitFor(
             [&] {
                 answer += socket.readAll();
                 return socket.state() == QLocalSocket::UnconnectedState;
             },
             waitMs);
+        EXPECT_TRUE(ended) << "the server ends every connection";
         return answer;
     }
 

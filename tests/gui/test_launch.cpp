@@ -205,6 +205,15 @@ TEST_F(LaunchTest, ASecondCopyWithAFileHandsItToTheRunningCopyAndEnds)
                                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
               QFileDevice::Permissions());
 
+    // An ordinary start maps no network library: the hand-over module comes
+    // only with the first later copy.
+    const auto mapped = [&first](const char* library) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    EXPECT_FALSE(mapped("libQt6Network"));
+    EXPECT_FALSE(mapped("libcorvalen_handover"));
+
     // Named relative to the second copy's folder, as a shell passes it.
     const QString reading = writeReading(home, QStringLiteral("Ann and Bob.cwc"));
     QProcess& second = start({QStringLiteral("Ann and Bob.cwc")}, {}, home.path());
@@ -216,6 +225,7 @@ TEST_F(LaunchTest, ASecondCopyWithAFileHandsItToTheRunningCopyAndEnds)
         << readLog(log).toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(lockOwner(), first.processId());
+    EXPECT_TRUE(mapped("libcorvalen_handover"));
 }
 
 TEST_F(LaunchTest, WhenTheRunningCopyDoesNotAnswerTheSecondCopySaysItIsRunning)
