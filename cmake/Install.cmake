@@ -17,7 +17,7 @@ install(CODE "
   endif()")
 
 # The hand-over module, loaded only when a later copy hands over a file.
-install(TARGETS corvalen_handover LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/corvalen)
+install(TARGETS corvalen_handover LIBRARY DESTINATION ${CORVALEN_MODULE_INSTALL_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/${CORVALEN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -108,7 +108,7 @@ if(BUILD_TESTING)
   find_program(APPSTREAMCLI appstreamcli REQUIRED)
   add_test(NAME staging_install
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/staging_install.sh
-                   ${PROJECT_BINARY_DIR} ${CORVALEN_APP_ID} ${PROJECT_VERSION} ${CMAKE_INSTALL_LIBDIR})
+                   ${PROJECT_BINARY_DIR} ${CORVALEN_APP_ID} ${PROJECT_VERSION} ${CORVALEN_MODULE_INSTALL_DIR})
   set_tests_properties(staging_install PROPERTIES
     TIMEOUT 120
     ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;DESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE};APPSTREAMCLI=${APPSTREAMCLI}")

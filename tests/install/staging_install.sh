@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# staging_install.sh BUILD_DIR APP_ID VERSION LIBDIR
+# staging_install.sh BUILD_DIR APP_ID VERSION MODULE_DIR
 # Installs the build into a staging folder, checks the layout, runs both
 # validators on what was installed, and starts the installed program headless.
 set -euo pipefail
@@ -7,7 +7,7 @@ set -euo pipefail
 build="$1"
 id="$2"
 version="$3"
-libdir="$4"
+moduledir="$4"
 desktop_file_validate="${DESKTOP_FILE_VALIDATE:-desktop-file-validate}"
 appstreamcli="${APPSTREAMCLI:-appstreamcli}"
 
@@ -30,7 +30,7 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 
 # The layout: exactly these files, nothing missing and nothing more.
 expected="bin/corvalen
-$libdir/corvalen/libcorvalen_handover.so
+$moduledir/libcorvalen_handover.so
 share/applications/$id.desktop
 share/doc/corvalen/changelog.gz
 share/doc/corvalen/copyright
