@@ -322,31 +322,39 @@ void Application::saveShownReportAsPdf(ResultsWindow* over)
     saveReportAsPdf(over, report);
 }
 
-void Application::saveReportAsPdf(QWidget* over, const QTextDocument& report)
+QString Application::askForPdfPath(QWidget* over, const QString& title, const QString& suggestedName)
 {
-    const std::string user = QString::fromStdString(m_reading.user.name).simplified().toStdString();
-    const std::string coworker = QString::fromStdString(m_reading.coworker.name).simplified().toStdString();
     platform::FileDialogSetup setup;
-    setup.title = QStringLiteral("Save Report as PDF");
+    setup.title = title;
     setup.nameFilters = {QStringLiteral("PDF (*.pdf)")};
     setup.defaultSuffix = QStringLiteral("pdf");
-    setup.suggestedName = QString::fromStdString(ReportPdfNames::suggestedFileName(user, coworker));
+    setup.suggestedName = suggestedName;
     setup.confirmOverwrite = true;
     QString path = m_platform.getSaveFileName(over, setup);
     if (path.isEmpty())
-        return;
+        return {};
     // Whatever the dialog let through, the file is a .pdf; a name that gains
     // the suffix here is asked about here.
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
         if (QFileInfo::exists(path)
-            && m_platform.messageBox(over,
-                                     QFileInfo(path).fileName()
-                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                     platform::Icon::Information, platform::Buttons::YesNo)
+            && m_platform.messageBox(
+                   over, QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                   platform::Icon::Information, platform::Buttons::YesNo)
                 != platform::Answer::Yes)
-            return;
+            return {};
     }
+    return path;
+}
+
+void Application::saveReportAsPdf(QWidget* over, const QTextDocument& report)
+{
+    const std::string user = QString::fromStdString(m_reading.user.name).simplified().toStdString();
+    const std::string coworker = QString::fromStdString(m_reading.coworker.name).simplified().toStdString();
+    const QString path = askForPdfPath(over, QStringLiteral("Save Report as PDF"),
+                                       QString::fromStdString(ReportPdfNames::suggestedFileName(user, coworker)));
+    if (path.isEmpty())
+        return;
     platform::DocumentSetup document;
     document.title = QString::fromStdString(ReportPdfNames::documentTitle(user, coworker));
     document.author = QString::fromUtf8(ProgramInfo::kTitle);
@@ -491,27 +499,9 @@ void Application::importPeople(TeamWindow* window)
 
 void Application::saveTeamAsPdf(TeamWindow* window)
 {
-    platform::FileDialogSetup setup;
-    setup.title = QStringLiteral("Save Team as PDF");
-    setup.nameFilters = {QStringLiteral("PDF (*.pdf)")};
-    setup.defaultSuffix = QStringLiteral("pdf");
-    setup.suggestedName = QStringLiteral("Team Reading.pdf");
-    setup.confirmOverwrite = true;
-    QString path = m_platform.getSaveFileName(window, setup);
+    const QString path = askForPdfPath(window, QStringLiteral("Save Team as PDF"), QStringLiteral("Team Reading.pdf"));
     if (path.isEmpty())
         return;
-    // As for the report: the file is a .pdf, and a name that gains the
-    // suffix here is asked about here.
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path)
-            && m_platform.messageBox(window,
-                                     QFileInfo(path).fileName()
-                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                     platform::Icon::Information, platform::Buttons::YesNo)
-                != platform::Answer::Yes)
-            return;
-    }
     platform::DocumentSetup document;
     document.title = QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading");
     document.author = QString::fromUtf8(ProgramInfo::kTitle);

@@ -85,6 +85,9 @@ private:
     void showReport(ResultsWindow* over);
     void showAbout(QWidget* over);
     void saveReportAsPdf(QWidget* over, const QTextDocument& report);
+    // The path of a PDF file to write, ending in ".pdf"; empty when the user
+    // cancels or keeps an existing file.
+    QString askForPdfPath(QWidget* over, const QString& title, const QString& suggestedName);
     void saveShownReportAsPdf(ResultsWindow* over);
     void listenForHandOvers();
     void openPendingFile();
