@@ -2,6 +2,7 @@
 
 #include "app/HandOverListener.h"
 #include "app/ReadingFiles.h"
+#include "app/SaveName.h"
 #include "app/TeamFiles.h"
 #include "app/UpdateCheck.h"
 #include "core/ProgramInfo.h"
@@ -333,15 +334,10 @@ QString Application::askForPdfPath(QWidget* over, const QString& title, const QS
     QString path = m_platform.getSaveFileName(over, setup);
     if (path.isEmpty())
         return {};
-    // Whatever the dialog let through, the file is a .pdf; a name that gains
-    // the suffix here is asked about here.
+    // Whatever the dialog let through, the file is a .pdf.
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path)
-            && m_platform.messageBox(
-                   over, QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                   platform::Icon::Information, platform::Buttons::YesNo)
-                != platform::Answer::Yes)
+        if (!SaveName::mayWriteChangedName(m_platform, over, path))
             return {};
     }
     return path;

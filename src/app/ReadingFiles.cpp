@@ -1,5 +1,6 @@
 #include "app/ReadingFiles.h"
 
+#include "app/SaveName.h"
 #include "core/report/ReadingFileFormat.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -20,7 +21,6 @@ const char* const kUnencodable =
     "The reading was not saved: a name contains a character that a reading file cannot hold.";
 const char* const kTooLong = "The reading was not saved: a name is too long for a reading file.";
 const char* const kCheckFile = "Please Check The File.";
-const char* const kReplace = "%1 already exists.\nDo you want to replace it?";
 
 void stop(platform::Platform& platform, QWidget* parent, const QString& text)
 {
@@ -176,10 +176,7 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
     // The dialog asked about replacing the name it returned; a name changed
     // since is asked about here.
     const QString path = QString::fromStdString(ReadingFileFormat::savedPath(chosen.toStdString()));
-    if (path != chosen && QFileInfo::exists(path)
-        && platform.messageBox(parent, QString::fromUtf8(kReplace).arg(QFileInfo(path).fileName()),
-                               platform::Icon::Information, platform::Buttons::YesNo)
-            != platform::Answer::Yes)
+    if (path != chosen && !SaveName::mayWriteChangedName(platform, parent, path))
         return;
 
     if (!writeFile(path, file.bytes))

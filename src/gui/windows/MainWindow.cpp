@@ -1,6 +1,7 @@
 #include "gui/windows/MainWindow.h"
 
 #include "core/reading/ReadingInput.h"
+#include "gui/widgets/BirthDateList.h"
 #include "gui/widgets/ClassicWindow.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
@@ -36,41 +37,6 @@ QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const Q
     label->setFont(Look::verdana(8.25, true));
     Look::setTextColour(label, colour);
     return label;
-}
-
-// A fixed list whose open list carries the same accessible name: to assistive
-// technology the open list is a control of its own. Qt makes the open list
-// only when it is first needed, and so it is named then, not at start-up.
-class NamedList final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    void showPopup() override
-    {
-        view()->setAccessibleName(accessibleName());
-        QComboBox::showPopup();
-    }
-};
-
-QComboBox* addList(QWidget* parent, const char* name, const QString& accessibleName)
-{
-    auto* list = new NamedList(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setAccessibleName(accessibleName);
-    list->setFont(Look::verdana(8.25));
-    ClassicWindow::useSystemColours(list);
-    return list;
-}
-
-void fill(QComboBox* list, const std::vector<std::string>& items)
-{
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items)
-        texts.append(QString::fromStdString(item));
-    // One call: the list model grows once instead of once per item.
-    list->addItems(texts);
-    list->setCurrentIndex(0);
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const char* caption, double points)
@@ -134,7 +100,6 @@ MainWindow::MainWindow(platform::Platform& platform, QWidget* parent)
     setTabOrder(m_coworker.year, proceed);
     setTabOrder(proceed, open);
 
-    fillLists();
     ReadingDrop::acceptOn(this, [this](const QString& path) { emit readingFileDropped(path); });
 
     adjustSize();
@@ -183,11 +148,14 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, const ch
     ClassicWindow::useSystemColours(person.name);
     Look::place(person.name, MainWindowLayout::Controls);
 
-    person.month = addList(frame, ("cboMonth" + n).constData(), whose + QStringLiteral(" birth month"));
+    person.month = BirthDateList::add(frame, ("cboMonth" + n).constData(), whose + QStringLiteral(" birth month"),
+                                      ReadingInput::monthItems());
     Look::place(person.month, MainWindowLayout::Controls);
-    person.day = addList(frame, ("cboDate" + n).constData(), whose + QStringLiteral(" birth day"));
+    person.day = BirthDateList::add(frame, ("cboDate" + n).constData(), whose + QStringLiteral(" birth day"),
+                                    ReadingInput::dayItems());
     Look::place(person.day, MainWindowLayout::Controls);
-    person.year = addList(frame, ("cboYear" + n).constData(), whose + QStringLiteral(" birth year"));
+    person.year = BirthDateList::add(frame, ("cboYear" + n).constData(), whose + QStringLiteral(" birth year"),
+                                     ReadingInput::yearItems());
     Look::place(person.year, MainWindowLayout::Controls);
     // Assistive technology tells which label stands beside which control.
     nameLabel->setBuddy(person.name);
@@ -205,15 +173,6 @@ MainWindow::PersonControls MainWindow::addDetailsFrame(QWidget* parent, const ch
     return person;
 }
 
-void MainWindow::fillLists()
-{
-    for (const PersonControls* person : {&m_user, &m_coworker}) {
-        fill(person->month, ReadingInput::monthItems());
-        fill(person->day, ReadingInput::dayItems());
-        fill(person->year, ReadingInput::yearItems());
-    }
-}
-
 PersonDetails MainWindow::detailsOf(const PersonControls& person)
 {
     return PersonDetails{.name = person.name->text().toStdString(),
@@ -224,15 +183,10 @@ PersonDetails MainWindow::detailsOf(const PersonControls& person)
 
 void MainWindow::load(const PersonControls& person, const PersonDetails& details)
 {
-    const auto select = [](QComboBox* list, const std::string& text) {
-        const int index = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            list->setCurrentIndex(index);
-    };
     person.name->setText(QString::fromStdString(details.name));
-    select(person.month, details.month);
-    select(person.day, details.day);
-    select(person.year, details.year);
+    BirthDateList::select(person.month, details.month);
+    BirthDateList::select(person.day, details.day);
+    BirthDateList::select(person.year, details.year);
 }
 
 void MainWindow::loadDetails(const PersonDetails& user, const PersonDetails& coworker)

@@ -59,7 +59,6 @@ private:
         QComboBox* year = nullptr;
     };
 
-    void fillLists();
     PersonControls addDetailsFrame(QWidget* parent, const char* caption, int number, const QString& whose);
     static PersonDetails detailsOf(const PersonControls& person);
     static void load(const PersonControls& person, const PersonDetails& details);

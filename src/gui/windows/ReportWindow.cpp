@@ -5,6 +5,7 @@
 #include "gui/widgets/Banners.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/PrintFailure.h"
 #include "gui/widgets/ReportLinks.h"
 #include "gui/widgets/ReportText.h"
 #include "gui/widgets/ReportTextBox.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-const char* const kNotPrintedMessage =
-    "The report could not be printed. Check that a printer is installed and set as the default.";
-const char* const kOfferPdf = "Do you want to save the report as a PDF file instead?";
 
 QPushButton* makeButton(QWidget* parent, const char* caption, const char* name)
 {
@@ -121,8 +119,7 @@ void ReportWindow::print()
     // window stays open either way. Without a printer, a PDF file keeps it.
     if (m_platform.printDocument(*m_report->document()))
         return;
-    const QString text = QString::fromUtf8(kNotPrintedMessage) + QStringLiteral("\n\n") + QString::fromUtf8(kOfferPdf);
-    if (m_platform.messageBox(this, text, platform::Icon::Stop, platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (PrintFailure::offerPdf(m_platform, this))
         emit pdfRequested();
 }
 

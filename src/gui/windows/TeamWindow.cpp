@@ -4,9 +4,11 @@
 #include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingTables.h"
 #include "core/team/TeamTraits.h"
+#include "gui/widgets/BirthDateList.h"
 #include "gui/widgets/ClassicWindow.h"
 #include "gui/widgets/LevelDelegate.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/PrintFailure.h"
 #include "gui/widgets/PairGridModel.h"
 #include "gui/widgets/TeamPeopleModel.h"
 #include "gui/widgets/TeamPrintout.h"
@@ -40,44 +42,9 @@ namespace {
 const char* const kFunLine =
     "This reading is for fun and team conversation, not for hiring or evaluation.";
 const char* const kTeamFull = "A team holds at most 200 people.";
-// The report's own message and offer: a printer problem reads the same
-// whatever was being printed.
-const char* const kNotPrinted =
-    "The report could not be printed. Check that a printer is installed and set as the default.";
-const char* const kOfferPdf = "Do you want to save the report as a PDF file instead?";
 const char* const kNoGaps = "Every trait has someone on this team at level 3.";
 // Longer names would not fit a team file's line; the box stops well before.
 constexpr int kNameBoxLength = 256;
-
-// A fixed list whose open list carries the list's accessible name: assistive
-// technology takes the open list for a control of its own.
-class NamedList final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    void showPopup() override
-    {
-        view()->setAccessibleName(accessibleName());
-        QComboBox::showPopup();
-    }
-};
-
-QComboBox* addList(QWidget* parent, const char* name, const QString& accessibleName,
-                   const std::vector<std::string>& items)
-{
-    auto* list = new NamedList(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setAccessibleName(accessibleName);
-    list->setFont(Look::verdana(8.25));
-    ClassicWindow::useSystemColours(list);
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items)
-        texts.append(QString::fromStdString(item));
-    list->addItems(texts);
-    list->setCurrentIndex(0);
-    return list;
-}
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
 {
@@ -105,13 +72,6 @@ QTableView* addView(QWidget* parent, const char* name, const QString& accessible
     view->verticalHeader()->setMinimumSectionSize(rowHeight);
     view->verticalHeader()->setDefaultSectionSize(rowHeight);
     return view;
-}
-
-void select(QComboBox* list, const std::string& text)
-{
-    const int index = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        list->setCurrentIndex(index);
 }
 
 } // namespace
@@ -265,9 +225,9 @@ QWidget* TeamWindow::buildPersonFrame()
     nameLabel->setBuddy(m_name);
 
     QLabel* birthLabel = addLabel(frame, "lblBirthDay", QStringLiteral("Birth &Day"), Look::Colour::Silver);
-    m_month = addList(frame, "cboMonth", QStringLiteral("Birth month"), ReadingInput::monthItems());
-    m_day = addList(frame, "cboDate", QStringLiteral("Birth day"), ReadingInput::dayItems());
-    m_year = addList(frame, "cboYear", QStringLiteral("Birth year"), ReadingInput::yearItems());
+    m_month = BirthDateList::add(frame, "cboMonth", QStringLiteral("Birth month"), ReadingInput::monthItems());
+    m_day = BirthDateList::add(frame, "cboDate", QStringLiteral("Birth day"), ReadingInput::dayItems());
+    m_year = BirthDateList::add(frame, "cboYear", QStringLiteral("Birth year"), ReadingInput::yearItems());
     birthLabel->setBuddy(m_month);
     // On Linux Qt publishes a list's shown item as its name and leaves what it
     // holds to the labels that label it: the day and the year, which have no
@@ -422,9 +382,9 @@ void TeamWindow::showChosenPerson()
         return;
     const PersonDetails& details = m_team.person(static_cast<std::size_t>(row)).details;
     m_name->setText(QString::fromStdString(details.name));
-    select(m_month, details.month);
-    select(m_day, details.day);
-    select(m_year, details.year);
+    BirthDateList::select(m_month, details.month);
+    BirthDateList::select(m_day, details.day);
+    BirthDateList::select(m_year, details.year);
 }
 
 bool TeamWindow::shownDetails(PersonDetails& details)
@@ -515,8 +475,7 @@ void TeamWindow::print()
     const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(m_team);
     if (m_platform.printDocument(*document, platform::PageOrientation::Landscape))
         return;
-    const QString text = QString::fromUtf8(kNotPrinted) + QStringLiteral("\n\n") + QString::fromUtf8(kOfferPdf);
-    if (m_platform.messageBox(this, text, platform::Icon::Stop, platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (PrintFailure::offerPdf(m_platform, this))
         emit pdfRequested();
 }
 
