@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/FontWarmUp.h"
 #include "core/ProgramInfo.h"
 #include "gui/widgets/WindowRoles.h"
 #include "platform/Log.h"
@@ -11,8 +12,10 @@
 
 int main(int argc, char* argv[])
 {
+    FontWarmUp fonts;
     // QApplication takes its own options (-platform, -style, ...) out first.
     QApplication qtApp(argc, argv);
+    fonts.wait();
     // The program ends only through Application::quit(), never because the
     // last window happened to close (a message box during start-up, say).
     QApplication::setQuitOnLastWindowClosed(false);

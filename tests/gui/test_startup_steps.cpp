@@ -1,10 +1,12 @@
 #include "test_main_fixture.h"
 
+#include "app/FontWarmUp.h"
 #include "app/KeptDate.h"
 #include "app/Settings.h"
 #include "app/UpdateCheck.h"
 #include "gui/widgets/LinkLabel.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
 
@@ -239,6 +241,21 @@ TEST_F(StartupSteps, MainWindowAfterBackShowsItsDesignOrder)
     EXPECT_EQ(visibleBanner(*fresh), control<QLabel>(*fresh, "lblFullBrand"));
     EXPECT_EQ(app->bannerDraw(), 1);
     EXPECT_EQ(platform.randoms.size(), 1u) << "only the start-up draws";
+}
+
+// --- Fonts ready early -------------------------------------------------------
+
+TEST_F(StartupSteps, FontWarmUpLeavesFontsReadyAndEndsItsThreadHowever)
+{
+    {
+        FontWarmUp fonts;
+        fonts.wait();
+        fonts.wait();
+        EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    }
+    // Dropped without waiting, as when start-up ends early: no thread is left
+    // running, which std::thread would answer with std::terminate.
+    { FontWarmUp dropped; }
 }
 
 } // namespace
