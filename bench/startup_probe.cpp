@@ -1,11 +1,15 @@
 // The start-up probe: Corvalen's own start-up, as src/app/main.cpp runs it
-// (instance guard, settings, update reminder, main window with its lists and
+// (fontconfig warmed up beside QApplication, window roles and style, instance
+// guard, settings, update reminder, main window with its lists and
 // banner), ending after the main window's first paint. Keep the steps here in
 // step with main.cpp.
 #include "FirstPaint.h"
 
 #include "app/Application.h"
+#include "app/FontWarmUp.h"
 #include "core/ProgramInfo.h"
+#include "gui/widgets/ProgramStyle.h"
+#include "gui/widgets/WindowRoles.h"
 #include "gui/windows/MainWindow.h"
 #include "platform/QtPlatform.h"
 
@@ -14,9 +18,13 @@
 int main(int argc, char* argv[])
 {
     printStamp("main");
+    FontWarmUp fonts;
     QApplication qtApp(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     printStamp("qapp");
+    fonts.wait();
+    QApplication::setQuitOnLastWindowClosed(false);
+    WindowRoles::publish();
+    ProgramStyle::install();
 
     platform::QtPlatform platform(QString::fromUtf8(ProgramInfo::kTitle));
     Application app(platform);

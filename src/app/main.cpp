@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/FontWarmUp.h"
 #include "core/ProgramInfo.h"
+#include "gui/widgets/ProgramStyle.h"
 #include "gui/widgets/WindowRoles.h"
 #include "platform/Log.h"
 #include "platform/QtPlatform.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
         qCWarning(lcFiles) << "one file opens at a time; opening" << files.front() << "only";
     const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
     WindowRoles::publish();
+    ProgramStyle::install();
 
     platform::QtPlatform platform(QString::fromUtf8(ProgramInfo::kTitle));
     Application app(platform);

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -204,8 +206,15 @@ QIcon programIcon()
     // Drawn from the vector icon at build time, at the sizes windows ask for.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/corvalen/icon/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/corvalen/icon/%1.png").arg(size))));
     return icon;
+}
+
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace Look

@@ -9,6 +9,8 @@
 
 class QWidget;
 class QIcon;
+class QImage;
+class QString;
 
 // The classic form look: geometry in twips, Verdana fonts, flat colours.
 namespace Look {
@@ -47,6 +49,9 @@ void setTextColour(QWidget* widget, const QColor& colour);
 void pressButtonsOnEnter(QWidget* window);
 
 QIcon programIcon();
+// A PNG, read as PNG: Qt otherwise loads every image-format plugin to ask
+// whether one of them would rather read the file.
+QImage readPng(const QString& path);
 
 namespace Colour {
 inline const QColor DarkBrown{86, 38, 22};

@@ -1,0 +1,69 @@
+#include "gui/widgets/ProgramStyle.h"
+
+#include "gui/widgets/Look.h"
+
+#include <QApplication>
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStyleOption>
+
+ProgramStyle::ProgramStyle(const QString& baseStyle)
+    : QProxyStyle(baseStyle)
+{
+}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                 const QWidget* widget) const
+{
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    // The pictures Qt's common style draws this arrow with.
+    const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
+                             .arg(rightToLeft ? QStringLiteral("rtl-") : QString());
+    QIcon icon;
+    for (int size : {8, 16, 32}) {
+        const QImage image = Look::readPng(name.arg(size));
+        if (image.isNull())
+            return QProxyStyle::standardIcon(standardIcon, option, widget);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    const QPixmap* frame = element == PE_FrameGroupBox && option ? groupBoxFrame() : nullptr;
+    if (!frame) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // As Fusion draws it: the frame starts below the title, or just below the
+    // top of a box without title or check box.
+    constexpr int kFusionTopMargin = 3;
+    int topMargin = kFusionTopMargin;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (!box || box->isCheckable() || !box->title().isEmpty())
+        topMargin += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), *frame);
+}
+
+const QPixmap* ProgramStyle::groupBoxFrame() const
+{
+    if (!m_groupBoxFrame) {
+        m_groupBoxFrame = baseStyle()->name() == QLatin1String("fusion")
+            ? QPixmap::fromImage(
+                Look::readPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")))
+            : QPixmap();
+    }
+    return m_groupBoxFrame->isNull() ? nullptr : &*m_groupBoxFrame;
+}
+
+void ProgramStyle::install()
+{
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+}
