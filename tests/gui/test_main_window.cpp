@@ -5,7 +5,9 @@
 #include "gui/windows/MainWindowLayout.h"
 #include "support/PlacementCheck.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -210,6 +212,34 @@ TEST_F(MainWindowTest, CaptionsFontsAndColours)
     EXPECT_EQ(userName->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
     EXPECT_EQ(control<QMenuBar>(window, "menuBar")->palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Window));
+}
+
+TEST_F(MainWindowTest, OpenListsAreMadeWhenOpenedWithTheirListsFontAndColours)
+{
+    const MainWindow& window = *app->showMainWindow();
+    // The open lists are windows of their own: none is made before it opens.
+    const auto openLists = [&window] {
+        int count = 0;
+        for (const QComboBox* list : window.findChildren<QComboBox*>())
+            for (const QWidget* child : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                count += child->isWindow() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(openLists(), 0);
+    for (const char* name : {"cboMonth1", "cboDate2", "cboYear1"}) {
+        SCOPED_TRACE(name);
+        auto* list = control<QComboBox>(window, name);
+        list->showPopup();
+        const QWidget* open = list->view();
+        EXPECT_TRUE(open->isVisible());
+        EXPECT_EQ(open->font(), list->font());
+        EXPECT_DOUBLE_EQ(open->font().pointSizeF(), 8.25);
+        EXPECT_FALSE(open->font().bold());
+        EXPECT_EQ(open->palette().color(QPalette::Text), list->palette().color(QPalette::Text));
+        EXPECT_EQ(open->palette().color(QPalette::Base), list->palette().color(QPalette::Base));
+        list->hidePopup();
+    }
+    EXPECT_EQ(openLists(), 3);
 }
 
 TEST_F(MainWindowTest, FreshWindowShowsTheFullBrandOffer)

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QStringList>
 
 namespace BirthDateList {
@@ -15,13 +16,35 @@ namespace {
 // only when it is first needed, and so it is named then, not at start-up.
 class NamedList final : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    NamedList(const QFont& font, QWidget* parent)
+        : QComboBox(parent)
+    {
+        m_settingUp = true;
+        setFont(font);
+        m_settingUp = false;
+    }
 
     void showPopup() override
     {
         view()->setAccessibleName(accessibleName());
         QComboBox::showPopup();
     }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        // Qt answers a font change by making the open list at once, to hand
+        // it the font: six lists' worth of windows at start-up that nobody
+        // may open. Made later, the open list takes the font from its list.
+        if (m_settingUp && event->type() == QEvent::FontChange) {
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool m_settingUp = false;
 };
 
 } // namespace
@@ -29,10 +52,9 @@ public:
 QComboBox* add(QWidget* parent, const char* name, const QString& accessibleName,
                const std::vector<std::string>& items)
 {
-    auto* list = new NamedList(parent);
+    auto* list = new NamedList(Look::verdana(8.25), parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
-    list->setFont(Look::verdana(8.25));
     ClassicWindow::useSystemColours(list);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
