@@ -16,8 +16,9 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
-# The hand-over module, loaded only when a later copy hands over a file.
-install(TARGETS corvalen_handover LIBRARY DESTINATION ${CORVALEN_MODULE_INSTALL_DIR})
+# The modules, loaded only when needed: the hand-over one when a later copy
+# hands over a file, the print one at the first print.
+install(TARGETS corvalen_handover corvalen_print LIBRARY DESTINATION ${CORVALEN_MODULE_INSTALL_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/${CORVALEN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -95,9 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CORVALEN_SITE_ROOT}/corvalen/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Every dependency comes from the libraries the program links (dpkg-shlibdeps);
-# on Debian those packages also carry the Qt plugins it loads (xcb, SVG icons,
-# CUPS printing).
+# Every dependency comes from the libraries the program and its modules link
+# (dpkg-shlibdeps); on Debian those packages also carry the Qt plugins it loads
+# (xcb, SVG icons, CUPS printing).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
 

@@ -2,9 +2,8 @@
 
 #include "app/HandOver.h"
 #include "platform/Log.h"
+#include "platform/Modules.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QSocketNotifier>
@@ -19,22 +18,9 @@
 
 namespace {
 
-// Beside the executable in the build tree; under the library folder once
-// installed.
 QLibrary* handOverModule()
 {
-    static QLibrary* module = [] {
-        const QString here = QCoreApplication::applicationDirPath();
-        for (const QString& folder : {here, QDir(here).filePath(QStringLiteral(CORVALEN_MODULE_DIR))}) {
-            auto* library = new QLibrary(QDir(folder).filePath(QStringLiteral("libcorvalen_handover.so")));
-            if (library->load())
-                return library;
-            delete library;
-        }
-        qCWarning(lcStartup) << "the hand-over module cannot be loaded from" << here;
-        return static_cast<QLibrary*>(nullptr);
-    }();
-    return module;
+    return platform::loadModule("libcorvalen_handover.so", lcStartup());
 }
 
 } // namespace

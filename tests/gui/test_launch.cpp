@@ -205,14 +205,15 @@ TEST_F(LaunchTest, ASecondCopyWithAFileHandsItToTheRunningCopyAndEnds)
                                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
               QFileDevice::Permissions());
 
-    // An ordinary start maps no network library: the hand-over module comes
-    // only with the first later copy.
+    // An ordinary start maps no network or print library: the hand-over
+    // module comes only with the first later copy, the print module with the
+    // first print.
     const auto mapped = [&first](const char* library) {
         QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     };
-    EXPECT_FALSE(mapped("libQt6Network"));
-    EXPECT_FALSE(mapped("libcorvalen_handover"));
+    for (const char* library : {"libQt6Network", "libcorvalen_handover", "libQt6PrintSupport", "libcorvalen_print"})
+        EXPECT_FALSE(mapped(library)) << library;
 
     // Named relative to the second copy's folder, as a shell passes it.
     const QString reading = writeReading(home, QStringLiteral("Ann and Bob.cwc"));

@@ -1,7 +1,11 @@
+#include "platform/Log.h"
+#include "platform/Modules.h"
 #include "platform/QtPlatform.h"
+#include "support/LoggedLines.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTemporaryDir>
@@ -363,5 +367,38 @@ TEST_F(QtPrintingTest, NothingPrintedIsReportedAsFalse)
         EXPECT_FALSE(print());
         EXPECT_EQ(s_server->jobRequests().size(), c.jobRequests);
         EXPECT_TRUE(s_server->documents().isEmpty());
+    }
+}
+
+// The program's modules as it finds them: this test is built beside the
+// program, as the modules are.
+TEST(Modules, LoadOnceOrSayWhyNot)
+{
+    struct Case {
+        const char* fileName;
+        const char* entryPoint; // none: no such module
+    };
+    for (const Case& c : {Case{"libcorvalen_print.so", "corvalenPrintDocument"},
+                          Case{"libcorvalen_handover.so", "corvalenHandOverSend"},
+                          Case{"libcorvalen_absent.so", nullptr}}) {
+        SCOPED_TRACE(c.fileName);
+        const LoggedLines log;
+        QLibrary* first = platform::loadModule(c.fileName, lcPrint());
+        QLibrary* again = platform::loadModule(c.fileName, lcPrint());
+        if (c.entryPoint) {
+            ASSERT_NE(first, nullptr) << log.lines().join(u'\n').toStdString();
+            EXPECT_EQ(again, first) << "loaded once";
+            EXPECT_NE(first->resolve(c.entryPoint), nullptr);
+            EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(first, nullptr);
+            EXPECT_EQ(again, nullptr);
+            // Every attempt says why, under the caller's category.
+            ASSERT_EQ(log.lines().size(), 2);
+            for (const QString& line : log.lines()) {
+                EXPECT_TRUE(line.startsWith(QStringLiteral("corvalen.print: "))) << line.toStdString();
+                EXPECT_TRUE(line.contains(QLatin1String(c.fileName))) << line.toStdString();
+            }
+        }
     }
 }
