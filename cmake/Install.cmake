@@ -96,9 +96,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CORVALEN_SITE_ROOT}/corvalen/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Every dependency comes from the libraries the program and its modules link
+# The dependencies come from the libraries the program and its modules link
 # (dpkg-shlibdeps); on Debian those packages also carry the Qt plugins it loads
-# (xcb, SVG icons, CUPS printing).
+# (xcb, CUPS printing). The program links no QtSvg, but Qt draws an icon
+# theme's SVG icons (message boxes, file dialogs) with that package's plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
 

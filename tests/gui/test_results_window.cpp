@@ -20,9 +20,11 @@
 #include <QTabBar>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -625,6 +627,156 @@ TEST(SignPictures, SharpOnHighDensityScreens)
     const QPixmap picture = SignPictures::picture(3, 2.0);
     EXPECT_EQ(picture.size(), QSize(400, 400));
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(200, 200));
+}
+
+namespace {
+
+// Device pixel ratios of real screens: those the build draws the pictures for
+// and ones in between or beyond, which get a drawn picture scaled.
+struct RatioCase {
+    const char* label;
+    qreal ratio;
+    int pixels;
+    bool drawn;
+};
+
+constexpr std::array<RatioCase, 9> kScreens{{
+    {"One", 1.0, 200, true},
+    {"OneAndAHalf", 1.5, 300, true},
+    {"Two", 2.0, 400, true},
+    {"Three", 3.0, 600, true},
+    {"OneAndAQuarter", 1.25, 250, false},
+    {"OneAndThreeQuarters", 1.75, 350, false},
+    {"TwoAndAHalf", 2.5, 500, false},
+    // 266.67 pixels, rounded.
+    {"FourThirds", 4.0 / 3.0, 267, false},
+    // Beyond the largest drawing, which is enlarged.
+    {"Four", 4.0, 800, false},
+}};
+
+std::string screenName(const testing::TestParamInfo<RatioCase>& info)
+{
+    return info.param.label;
+}
+
+class SignPictureAtRatio : public testing::TestWithParam<RatioCase> { };
+// The screens denser than 1:1.
+class SignPictureAboveOneToOne : public testing::TestWithParam<RatioCase> { };
+
+// The mean difference of two images of the same size, in levels of 255 per
+// colour channel.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* one = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x)
+            sum += std::abs(qRed(one[x]) - qRed(other[x])) + std::abs(qGreen(one[x]) - qGreen(other[x]))
+                + std::abs(qBlue(one[x]) - qBlue(other[x]));
+    }
+    return sum / (3.0 * first.width() * first.height());
+}
+
+// How crisp the edges are: the mean square step in grey between neighbouring
+// pixels. A picture drawn for the screen keeps each edge within a pixel or
+// two; an enlarged smaller one smears it over several, with smaller steps.
+double edgeCrispness(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y + 1 < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        const uchar* below = grey.constScanLine(y + 1);
+        for (int x = 0; x + 1 < grey.width(); ++x) {
+            const int across = row[x + 1] - row[x];
+            const int down = below[x] - row[x];
+            sum += across * across + down * down;
+        }
+    }
+    return sum / (double(grey.width() - 1) * (grey.height() - 1));
+}
+
+} // namespace
+
+TEST_P(SignPictureAtRatio, EverySignFillsTwoHundredLogicalPixels)
+{
+    const RatioCase& screen = GetParam();
+    for (int item = 1; item <= SignPictures::ItemCount; ++item) {
+        const QPixmap picture = SignPictures::picture(item, screen.ratio);
+        ASSERT_FALSE(picture.isNull()) << item;
+        EXPECT_EQ(picture.size(), QSize(screen.pixels, screen.pixels)) << item;
+        EXPECT_EQ(picture.devicePixelRatio(), screen.ratio) << item;
+        // Within half a device pixel of 200 logical pixels, whatever the rounding.
+        EXPECT_NEAR(picture.deviceIndependentSize().width(), 200, 0.5 / screen.ratio) << item;
+        EXPECT_NEAR(picture.deviceIndependentSize().height(), 200, 0.5 / screen.ratio) << item;
+        // Opaque to the last pixel: nothing of the window shows through.
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        bool opaque = true;
+        for (int y = 0; y < image.height() && opaque; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width() && opaque; ++x)
+                opaque = qAlpha(row[x]) == 255;
+        }
+        EXPECT_TRUE(opaque) << item;
+        // A second window showing the sign gets the same pixmap, not a new one.
+        EXPECT_EQ(SignPictures::picture(item, screen.ratio).cacheKey(), picture.cacheKey()) << item;
+        EXPECT_EQ(SignPictures::picture(SignPictures::key(item), screen.ratio).cacheKey(), picture.cacheKey()) << item;
+    }
+}
+
+TEST_P(SignPictureAtRatio, ShowsTheSameSignAsAtOneToOne)
+{
+    const RatioCase& screen = GetParam();
+    std::vector<QImage> plain;
+    for (int item = 1; item <= SignPictures::ItemCount; ++item)
+        plain.push_back(SignPictures::picture(item, 1.0).toImage());
+    for (int item = 1; item <= SignPictures::ItemCount; ++item) {
+        const QImage shrunk = SignPictures::picture(item, screen.ratio)
+                                  .toImage()
+                                  .scaled(200, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int nearest = 0;
+        double nearestDifference = 255;
+        for (int other = 1; other <= SignPictures::ItemCount; ++other) {
+            const double difference = meanDifference(shrunk, plain[other - 1]);
+            if (difference < nearestDifference) {
+                nearest = other;
+                nearestDifference = difference;
+            }
+        }
+        EXPECT_EQ(nearest, item);
+        EXPECT_LT(nearestDifference, 3.0) << item;
+    }
+}
+
+TEST_P(SignPictureAboveOneToOne, SharperThanTheOneToOnePictureEnlarged)
+{
+    const RatioCase& screen = GetParam();
+    for (int item = 1; item <= SignPictures::ItemCount; ++item) {
+        const QImage enlarged = SignPictures::picture(item, 1.0).toImage().scaled(
+            screen.pixels, screen.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double crispness = edgeCrispness(SignPictures::picture(item, screen.ratio).toImage());
+        // Drawn for the screen, the edges are about as crisp as at 1:1, which
+        // makes the picture about "ratio" times crisper than an enlarged one;
+        // a picture scaled from the next larger drawing comes close.
+        EXPECT_GT(crispness, (screen.drawn ? 0.9 * screen.ratio : 1.15) * edgeCrispness(enlarged)) << item;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SignPictureAtRatio, testing::ValuesIn(kScreens), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, SignPictureAboveOneToOne, testing::ValuesIn(kScreens.begin() + 1, kScreens.end()),
+                         screenName);
+
+TEST(SignPictures, NoPictureOutsideTheTwelveAtAnyRatio)
+{
+    for (const qreal ratio : {1.0, 1.25, 2.0, 3.0}) {
+        for (const int item : {-1, 0, 13, 100})
+            EXPECT_TRUE(SignPictures::picture(item, ratio).isNull()) << item << " at " << ratio;
+        for (const char* key : {"", "aries", "ARIES", "Aries ", "Ophiuchus"})
+            EXPECT_TRUE(SignPictures::picture(QString::fromLatin1(key), ratio).isNull()) << key << " at " << ratio;
+    }
 }
 
 TEST_F(ResultsWindowTest, AThousandReadingsLeaveNothingBehind)

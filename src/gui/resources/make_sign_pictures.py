@@ -2,7 +2,8 @@
 """Writes the twelve sign pictures (signs/<sign>.svg, 200 x 200).
 
 Everything is drawn with paths, the lettering included, so the pictures look
-the same whatever fonts a machine has. Run it again after changing a glyph:
+the same whatever fonts a machine has. The build renders them to PNG with
+rsvg-convert. Run it again after changing a glyph:
 
     python3 make_sign_pictures.py
 """
@@ -10,6 +11,15 @@ the same whatever fonts a machine has. Run it again after changing a glyph:
 from pathlib import Path
 
 SIZE = 200
+
+# The background's gradient is centred far off the picture, so it only darkens
+# a little towards the lower right, and the medallion's disc is one flat
+# colour. That is how the program has always shown them: Qt's SVG renderer read
+# the percentages of the former gradients as whole boxes ("50%" as 50 boxes).
+# Written out in user units, every renderer draws the same.
+BACK_CENTRE = (50 * SIZE, 42 * SIZE)
+BACK_RADIUS = 70 * SIZE
+DISC = "#3a0808"
 
 # Element of each sign, tinting the medallion's ring.
 FIRE, EARTH, AIR, WATER = "fire", "earth", "air", "water"
@@ -136,19 +146,15 @@ def picture(name):
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">
   <title>{name}</title>
   <defs>
-    <radialGradient id="back" cx="50%" cy="42%" r="70%">
+    <radialGradient id="back" gradientUnits="userSpaceOnUse" cx="{BACK_CENTRE[0]}" cy="{BACK_CENTRE[1]}" r="{BACK_RADIUS}">
       <stop offset="0" stop-color="#7a3a22"/>
       <stop offset="0.6" stop-color="#562616"/>
       <stop offset="1" stop-color="#400000"/>
     </radialGradient>
-    <radialGradient id="disc" cx="50%" cy="40%" r="60%">
-      <stop offset="0" stop-color="#6e2a1a"/>
-      <stop offset="1" stop-color="#3a0808"/>
-    </radialGradient>
   </defs>
   <rect x="0" y="0" width="{SIZE}" height="{SIZE}" fill="url(#back)"/>
   <rect x="3" y="3" width="{SIZE - 6}" height="{SIZE - 6}" fill="none" stroke="#8c1e14" stroke-width="2"/>
-  <circle cx="100" cy="82" r="66" fill="url(#disc)" stroke="{ring}" stroke-width="6"/>
+  <circle cx="100" cy="82" r="66" fill="{DISC}" stroke="{ring}" stroke-width="6"/>
   <circle cx="100" cy="82" r="58" fill="none" stroke="#e8d2b0" stroke-opacity="0.45" stroke-width="1.5"/>
   <g transform="{glyph_transform}" fill="none" stroke-linecap="round" stroke-linejoin="round">
     <g stroke="#200000" stroke-opacity="0.7" stroke-width="11" transform="translate(1.5 2)">

@@ -2,13 +2,44 @@
 
 #include "core/reading/ReadingTables.h"
 
-#include <QPainter>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
+#include <array>
 #include <cmath>
 
 namespace SignPictures {
+
+namespace {
+
+// The sizes src/gui/CMakeLists.txt draws each picture in: device pixel ratios
+// 1, 1.5, 2 and 3, smallest first.
+constexpr std::array kDrawnSizes{200, 300, 400, 600};
+
+// The drawn picture of a sign in the given size, or the next larger one
+// (the largest above them all), scaled to that size.
+QImage drawnPicture(const QString& key, int pixels)
+{
+    int drawn = kDrawnSizes.back();
+    for (const int size : kDrawnSizes) {
+        if (size >= pixels) {
+            drawn = size;
+            break;
+        }
+    }
+    QImageReader reader(QStringLiteral(":/corvalen/signs/%1/%2.png").arg(key.toLower()).arg(drawn),
+                        QByteArrayLiteral("png"));
+    // Told the format, Qt reads it itself instead of loading every image-format
+    // plugin to ask each one whether it knows the file.
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull() || drawn == pixels)
+        return image;
+    return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
 
 QString key(int item)
 {
@@ -30,20 +61,16 @@ QPixmap picture(int item, qreal devicePixelRatio)
         return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     // Every results window shows two pictures; a sign met before is taken from
-    // Qt's pixmap cache instead of being drawn again.
+    // Qt's pixmap cache instead of being decoded again.
     const QString cacheKey = QStringLiteral("corvalen-sign-%1-%2").arg(item).arg(ratio);
     QPixmap pixmap;
     if (QPixmapCache::find(cacheKey, &pixmap))
         return pixmap;
 
     const int pixels = static_cast<int>(std::lround(PictureSize * ratio));
-    pixmap = QPixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/corvalen/signs/%1.svg").arg(key.toLower()));
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
-    painter.end();
+    pixmap = QPixmap::fromImage(drawnPicture(key, pixels));
+    if (pixmap.isNull())
+        return pixmap;
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;

@@ -5,8 +5,10 @@
 
 // The twelve sign pictures of the results window, 200 x 200 pixels, items 1
 // to 12 in SignNames order, each keyed by its sign name.
-// Pictures are drawn from their vector sources when first asked for, so nothing
-// is built before a reading needs it, and then kept in Qt's pixmap cache.
+// The build draws each picture from its vector source at device pixel ratios
+// 1, 1.5, 2 and 3; any other ratio scales the next larger one. A picture is
+// decoded when first asked for, so nothing is built before a reading needs it,
+// and then kept in Qt's pixmap cache.
 namespace SignPictures {
 
 inline constexpr int ItemCount = 12;
