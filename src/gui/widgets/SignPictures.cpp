@@ -1,9 +1,9 @@
 #include "gui/widgets/SignPictures.h"
 
 #include "core/reading/ReadingTables.h"
+#include "gui/widgets/Look.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPixmapCache>
 
 #include <array>
@@ -28,12 +28,7 @@ QImage drawnPicture(const QString& key, int pixels)
             break;
         }
     }
-    QImageReader reader(QStringLiteral(":/corvalen/signs/%1/%2.png").arg(key.toLower()).arg(drawn),
-                        QByteArrayLiteral("png"));
-    // Told the format, Qt reads it itself instead of loading every image-format
-    // plugin to ask each one whether it knows the file.
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = Look::readPng(QStringLiteral(":/corvalen/signs/%1/%2.png").arg(key.toLower()).arg(drawn));
     if (image.isNull() || drawn == pixels)
         return image;
     return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
