@@ -1,13 +1,18 @@
 #include "support/GuiTest.h"
 
+#include "core/reading/ReadingPresenter.h"
 #include "gui/widgets/ProgramStyle.h"
+#include "gui/windows/MainWindow.h"
+#include "gui/windows/ResultsWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
 #include <QStyleFactory>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -15,6 +20,37 @@
 namespace {
 
 class ProgramStyleTest : public GuiTest { };
+
+bool mapped(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// First in this program: the other cases ask Qt's own styles for pictures,
+// which loads the plugins.
+TEST_F(ProgramStyleTest, MainAndResultsWindowsLoadNoImageFormatPlugin)
+{
+    const QString chosen = QApplication::style()->name();
+    ProgramStyle::install();
+    auto* installed = qobject_cast<ProgramStyle*>(QApplication::style());
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(installed->baseStyle()->name(), chosen);
+    ASSERT_FALSE(mapped("/imageformats/")) << "loaded before the windows were made";
+    {
+        MainWindow main(platform);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        main.grab(); // every control painted, the group box frames included
+        ResultsWindow results(platform);
+        results.showReading(ReadingPresenter::presentReading("Aries", "Taurus"));
+        results.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+        results.grab();
+    }
+    EXPECT_FALSE(mapped("/imageformats/"));
+    EXPECT_FALSE(mapped("libQt6Svg"));
+}
 
 struct BoxCase {
     const char* name;
@@ -81,14 +117,13 @@ TEST_F(ProgramStyleTest, MenuBarOverflowArrowIsTheBaseStylesInBothDirections)
     }
 }
 
-TEST_F(ProgramStyleTest, InstallKeepsTheStyleQtChose)
+TEST_F(ProgramStyleTest, InstallingAgainKeepsTheStyleAndMenuBarsGetTheirArrow)
 {
-    QStyle* before = QApplication::style();
-    const QString chosen = before->name();
     ProgramStyle::install();
-    auto* installed = qobject_cast<ProgramStyle*>(QApplication::style());
-    ASSERT_NE(installed, nullptr);
-    EXPECT_EQ(installed->baseStyle()->name(), chosen);
+    QStyle* installed = QApplication::style();
+    ASSERT_NE(qobject_cast<ProgramStyle*>(installed), nullptr);
+    ProgramStyle::install();
+    EXPECT_EQ(QApplication::style(), installed);
     // A menu bar built under it carries the arrow.
     QMenuBar bar;
     bool arrowFound = false;

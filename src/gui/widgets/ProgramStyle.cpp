@@ -65,5 +65,8 @@ const QPixmap* ProgramStyle::groupBoxFrame() const
 
 void ProgramStyle::install()
 {
-    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    QStyle* current = QApplication::style();
+    if (qobject_cast<ProgramStyle*>(current))
+        return;
+    QApplication::setStyle(new ProgramStyle(current->name()));
 }

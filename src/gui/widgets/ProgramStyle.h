@@ -23,8 +23,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
-    // Wraps the application's current style. Call once, after QApplication
-    // and before the first window.
+    // Wraps the application's current style, once; call it after
+    // QApplication and before the first window.
     static void install();
 
 private:
