@@ -37,7 +37,7 @@ protected:
         // it the font: six lists' worth of windows at start-up that nobody
         // may open. Made later, the open list takes the font from its list.
         if (m_settingUp && event->type() == QEvent::FontChange) {
-            QWidget::changeEvent(event);
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call): not QComboBox's popup
             return;
         }
         QComboBox::changeEvent(event);

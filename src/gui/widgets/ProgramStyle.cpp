@@ -63,10 +63,13 @@ const QPixmap* ProgramStyle::groupBoxFrame() const
     return m_groupBoxFrame->isNull() ? nullptr : &*m_groupBoxFrame;
 }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer misses that setStyle() takes ownership
 void ProgramStyle::install()
 {
     QStyle* current = QApplication::style();
     if (qobject_cast<ProgramStyle*>(current))
         return;
+    // QApplication takes the style and deletes it with itself.
     QApplication::setStyle(new ProgramStyle(current->name()));
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
