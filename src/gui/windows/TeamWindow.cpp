@@ -8,6 +8,7 @@
 #include "gui/widgets/ClassicWindow.h"
 #include "gui/widgets/LevelDelegate.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/MeasuredHeader.h"
 #include "gui/widgets/PrintFailure.h"
 #include "gui/widgets/PairGridModel.h"
 #include "gui/widgets/TeamPeopleModel.h"
@@ -55,10 +56,12 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, cons
     return label;
 }
 
-QTableView* addView(QWidget* parent, const char* name, const QString& accessibleName)
+QTableView* addView(QWidget* parent, const char* name, const QString& accessibleName,
+                    const std::shared_ptr<MeasuredHeader::Sizes>& headerSizes)
 {
     auto* view = new QTableView(parent);
     view->setObjectName(QLatin1String(name));
+    MeasuredHeader::install(view, headerSizes);
     view->setAccessibleName(accessibleName);
     view->setFont(Look::verdana(8.25));
     ClassicWindow::useSystemColours(view);
@@ -105,7 +108,7 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
     auto* peopleColumn = new QVBoxLayout;
     peopleColumn->setSpacing(Look::px(45));
     QLabel* peopleLabel = addLabel(this, "lblPeople", QStringLiteral("&People"), Look::Colour::Silver);
-    m_people = addView(this, "grdPeople", QStringLiteral("People"));
+    m_people = addView(this, "grdPeople", QStringLiteral("People"), m_headerSizes);
     m_people->setModel(m_peopleModel);
     m_people->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_people->verticalHeader()->setVisible(false);
@@ -277,7 +280,7 @@ QWidget* TeamWindow::buildTraitsPage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
 
-    m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"));
+    m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
     m_traits->setModel(m_traitModel);
     m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
     m_traits->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -304,7 +307,7 @@ QWidget* TeamWindow::buildPairsPage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
 
-    m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"));
+    m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"), m_headerSizes);
     m_pairs->setModel(m_pairModel);
     m_pairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pairs->verticalHeader()->setMaximumWidth(Look::px(3000));
@@ -344,6 +347,7 @@ void TeamWindow::fitTraitColumns()
 
 void TeamWindow::teamChanged(int selectRow)
 {
+    m_headerSizes->startRound();
     m_peopleModel->teamChanged();
     m_traitModel->teamChanged();
     m_pairModel->teamChanged();

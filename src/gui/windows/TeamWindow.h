@@ -2,9 +2,11 @@
 
 #include "core/reading/Reading.h"
 #include "core/team/Team.h"
+#include "gui/widgets/MeasuredHeader.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class PairGridModel;
@@ -89,6 +91,8 @@ private:
     Team m_team;
     bool m_modified = false;
 
+    // The names measured for the views' headers, shared by all three.
+    std::shared_ptr<MeasuredHeader::Sizes> m_headerSizes = std::make_shared<MeasuredHeader::Sizes>();
     TeamPeopleModel* m_peopleModel = nullptr;
     TraitMapModel* m_traitModel = nullptr;
     PairGridModel* m_pairModel = nullptr;
