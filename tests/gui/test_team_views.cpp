@@ -2,6 +2,7 @@
 // would: headers that remember their measures, and the level cells.
 #include "support/GuiTest.h"
 
+#include "gui/widgets/LevelDelegate.h"
 #include "gui/widgets/MeasuredHeader.h"
 
 #include <QHeaderView>
@@ -179,6 +180,56 @@ TEST_F(TeamViewsTest, MeasuredHeadersAreSetUpAsTheViewsOwn)
         view->setCurrentIndex(model.index(1, 2));
     }
     EXPECT_EQ(measured.grab().toImage(), plain.grab().toImage());
+}
+
+constexpr int kLevelRole = Qt::UserRole + 1;
+
+// Cells of every level, and one without a level, drawn by the delegate in the
+// given font.
+QImage drawnLevels(LevelDelegate& delegate, const QFont& font)
+{
+    QStandardItemModel model(4, 3);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QStandardItem;
+            const int level = (row + column) % 3 + 1;
+            item->setData(level, Qt::DisplayRole);
+            item->setData(level, kLevelRole);
+            model.setItem(row, column, item);
+        }
+    }
+    model.setItem(3, 0, new QStandardItem(QStringLiteral("12")));
+    QTableView view;
+    view.horizontalHeader()->hide();
+    view.verticalHeader()->hide();
+    view.setItemDelegate(&delegate);
+    view.setFont(font);
+    view.setModel(&model);
+    view.setCurrentIndex(model.index(1, 1));
+    view.resize(300, 200);
+    return view.grab().toImage();
+}
+
+TEST_F(TeamViewsTest, LevelsInANewFontAreDrawnAsAFreshDelegateDrawsThem)
+{
+    const QFont small(QStringLiteral("DejaVu Sans"), 8);
+    const QFont large(QStringLiteral("DejaVu Serif"), 14, QFont::Bold);
+    LevelDelegate used(kLevelRole);
+    const QImage inSmall = drawnLevels(used, small);
+    const QImage inLarge = drawnLevels(used, large);
+    LevelDelegate fresh(kLevelRole);
+    EXPECT_EQ(inLarge, drawnLevels(fresh, large));
+    EXPECT_NE(inLarge, inSmall);
+    // And back.
+    EXPECT_EQ(drawnLevels(used, small), inSmall);
+
+    // The size a cell asks for follows the font the same way.
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), 3, Qt::DisplayRole);
+    model.setData(model.index(0, 0), 3, kLevelRole);
+    QStyleOptionViewItem option;
+    option.font = large;
+    EXPECT_EQ(used.sizeHint(option, model.index(0, 0)), LevelDelegate(kLevelRole).sizeHint(option, model.index(0, 0)));
 }
 
 } // namespace
