@@ -266,6 +266,8 @@ TEST_F(TeamWindowTest, PairGridNamesEachPairAboveTheDiagonalOnly)
     EXPECT_EQ(pairs.index(0, 2).data().toString(), "Aries-Scorpio");
     EXPECT_EQ(pairs.index(1, 2).data().toString(), "Taurus-Scorpio");
     EXPECT_EQ(pairs.index(0, 1).data(Qt::AccessibleTextRole).toString(), "Ann (1) and Bob (2): Aries-Taurus");
+    for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
+        EXPECT_EQ(pairs.index(1, 2).data(role).toString(), "Opens the reading of Bob (Taurus) with Cy (Scorpio)");
     for (const auto& [row, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
         EXPECT_FALSE(pairs.index(row, col).data().isValid()) << row << "," << col;
         EXPECT_EQ(pairs.flags(pairs.index(row, col)), Qt::NoItemFlags);
