@@ -62,8 +62,9 @@ QSize MeasuredHeader::sectionSizeFromContents(int logicalIndex) const
 
 bool MeasuredHeader::event(QEvent* event)
 {
-    // A new style may measure differently, even in the same font.
-    if (event->type() == QEvent::StyleChange)
+    // A new style may measure differently, even in an equal font, and so may
+    // an equal font on a screen of another resolution.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         m_sizes->m_style = nullptr;
     return QHeaderView::event(event);
 }
