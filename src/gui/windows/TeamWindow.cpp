@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -332,17 +333,21 @@ QWidget* TeamWindow::buildPairsPage()
 void TeamWindow::fitTraitColumns()
 {
     // Fixed widths from the captions: measuring every cell of 200 rows would
-    // cost more than the whole window.
-    const QFontMetrics header(m_traits->horizontalHeader()->font());
-    const QFontMetrics cell(m_traits->font());
-    // The number and the bars beside it.
-    const int cellWidth = cell.horizontalAdvance(QStringLiteral("0 ")) + cell.height() * 2;
-    m_traits->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int trait = 0; trait < ReadingTables::TraitCount; ++trait) {
-        const QString caption = QString::fromUtf8(ReadingTables::TraitNames.at(static_cast<std::size_t>(trait)));
-        m_traits->horizontalHeader()->resizeSection(
-            trait, std::max(header.horizontalAdvance(caption), cellWidth) + Look::px(180));
+    // cost more than the whole window. Every team change sets them again, from
+    // captions measured once per font.
+    if (m_traitColumnWidths.empty()) {
+        const QFontMetrics header(m_traits->horizontalHeader()->font());
+        const QFontMetrics cell(m_traits->font());
+        // The number and the bars beside it.
+        const int cellWidth = cell.horizontalAdvance(QStringLiteral("0 ")) + cell.height() * 2;
+        for (const std::string_view name : ReadingTables::TraitNames) {
+            const int captionWidth = header.horizontalAdvance(QString::fromUtf8(name));
+            m_traitColumnWidths.push_back(std::max(captionWidth, cellWidth) + Look::px(180));
+        }
     }
+    m_traits->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int trait = 0; trait < ReadingTables::TraitCount; ++trait)
+        m_traits->horizontalHeader()->resizeSection(trait, m_traitColumnWidths.at(static_cast<std::size_t>(trait)));
 }
 
 void TeamWindow::teamChanged(int selectRow)
@@ -507,4 +512,11 @@ void TeamWindow::closeEvent(QCloseEvent* event)
     // application's to decide.
     event->ignore();
     emit closeRequested();
+}
+
+void TeamWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_traitColumnWidths.clear();
+    QWidget::changeEvent(event);
 }

@@ -72,6 +72,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus(class QMenuBar* menuBar);
@@ -109,4 +110,7 @@ private:
     QTableView* m_traits = nullptr;
     QLabel* m_gaps = nullptr;
     QTableView* m_pairs = nullptr;
+    // Measured once, and again after the fonts change (on a screen of
+    // another resolution, say).
+    std::vector<int> m_traitColumnWidths;
 };
