@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,8 @@ TEST_F(TeamWindowTest, PairGridNamesEachPairAboveTheDiagonalOnly)
     EXPECT_EQ(pairs.index(0, 2).data().toString(), "Aries-Scorpio");
     EXPECT_EQ(pairs.index(1, 2).data().toString(), "Taurus-Scorpio");
     EXPECT_EQ(pairs.index(0, 1).data(Qt::AccessibleTextRole).toString(), "Ann (1) and Bob (2): Aries-Taurus");
+    for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
+        EXPECT_EQ(pairs.index(1, 2).data(role).toString(), "Opens the reading of Bob (Taurus) with Cy (Scorpio)");
     for (const auto& [row, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
         EXPECT_FALSE(pairs.index(row, col).data().isValid()) << row << "," << col;
         EXPECT_EQ(pairs.flags(pairs.index(row, col)), Qt::NoItemFlags);
@@ -273,6 +276,49 @@ TEST_F(TeamWindowTest, PairGridNamesEachPairAboveTheDiagonalOnly)
     // No scores and no ranking anywhere in the window, and the reason why.
     EXPECT_EQ(control<QLabel>(window, "lblFun")->text(),
               "This reading is for fun and team conversation, not for hiring or evaluation.");
+    window.setModified(false);
+    window.close();
+}
+
+TEST_F(TeamWindowTest, NameColumnsFollowTheLongestNameAsPeopleComeAndGo)
+{
+    TeamWindow& window = teamOfThree();
+    auto* tabs = control<QTabWidget>(window, "tabTeam");
+    // The names' column of each grid, as wide as Qt's own header makes it for
+    // the names shown, up to the column's limit.
+    const auto expectNameColumns = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<int> widths;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QTableView* view = control<QTableView>(window, page == 0 ? "grdTraits" : "grdPairs");
+            QHeaderView plain(Qt::Vertical);
+            plain.setFont(view->verticalHeader()->font());
+            plain.setModel(view->model());
+            EXPECT_EQ(view->verticalHeader()->width(),
+                      std::min(plain.sizeHint().width(), view->verticalHeader()->maximumWidth()))
+                << view->objectName().toStdString();
+            widths.push_back(view->verticalHeader()->width());
+        }
+        tabs->setCurrentIndex(0);
+        return widths;
+    };
+    const std::vector<int> ofThree = expectNameColumns("three people");
+
+    add(window, PersonDetails{.name = "Bartholomew Montgomery", .day = "2", .month = "June", .year = "1990"});
+    const std::vector<int> withLongName = expectNameColumns("a long name added");
+    for (std::size_t page = 0; page < 2; ++page)
+        EXPECT_GT(withLongName[page], ofThree[page]);
+
+    add(window, PersonDetails{.name = std::string(300, 'W'), .day = "2", .month = "June", .year = "1990"});
+    expectNameColumns("a name longer than the column");
+
+    for (int last : {4, 3}) {
+        control<QTableView>(window, "grdPeople")->selectRow(last);
+        control<QPushButton>(window, "cmdRemove")->click();
+    }
+    EXPECT_EQ(expectNameColumns("both removed again"), ofThree);
     window.setModified(false);
     window.close();
 }

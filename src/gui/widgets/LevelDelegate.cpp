@@ -46,10 +46,10 @@ void LevelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
     const bool selected = option.state & QStyle::State_Selected;
     const QColor ink = option.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text);
-    const QFontMetrics metrics(item.font);
-    const QSizeF bars = barsSize(metrics);
-    const qreal gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    const qreal width = bars.width() + gap + metrics.horizontalAdvance(number);
+    Measures& measures = measuresFor(item.font);
+    const QSizeF bars = measures.bars;
+    const qreal gap = measures.gap;
+    const qreal width = bars.width() + gap + numberWidth(measures, number);
     const QRectF cell = option.rect;
     const qreal left = cell.center().x() - width / 2;
     const qreal bottom = cell.center().y() + bars.height() / 2;
@@ -75,8 +75,26 @@ QSize LevelDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (index.data(m_levelRole).isValid()) {
-        const QFontMetrics metrics(option.font);
-        size.rwidth() += qRound(barsSize(metrics).width()) + metrics.horizontalAdvance(QLatin1Char(' '));
+        const Measures& measures = measuresFor(option.font);
+        size.rwidth() += qRound(measures.bars.width()) + measures.gap;
     }
     return size;
+}
+
+LevelDelegate::Measures& LevelDelegate::measuresFor(const QFont& font) const
+{
+    if (!m_measures || m_measures->font != font) {
+        const QFontMetrics metrics(font);
+        const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+        m_measures = Measures{.font = font, .bars = barsSize(metrics), .gap = gap, .numbers = {}};
+    }
+    return *m_measures;
+}
+
+int LevelDelegate::numberWidth(Measures& measures, const QString& number)
+{
+    auto found = measures.numbers.constFind(number);
+    if (found == measures.numbers.cend())
+        found = measures.numbers.insert(number, QFontMetrics(measures.font).horizontalAdvance(number));
+    return *found;
 }

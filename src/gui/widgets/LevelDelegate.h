@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QSizeF>
+#include <QString>
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 // Draws a trait level as its number beside a shape: three bars of rising
 // height, as many filled as the level, so the level never rests on colour.
@@ -14,5 +20,18 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // What drawing a level measures, for the font it was measured in: the
+    // cells share one font and three numbers, and shaping them again for every
+    // cell cost more than drawing the bars.
+    struct Measures {
+        QFont font;
+        QSizeF bars;
+        int gap = 0;
+        QHash<QString, int> numbers;
+    };
+    Measures& measuresFor(const QFont& font) const;
+    static int numberWidth(Measures& measures, const QString& number);
+
     int m_levelRole;
+    mutable std::optional<Measures> m_measures;
 };

@@ -31,20 +31,23 @@ QVariant PairGridModel::data(const QModelIndex& index, int role) const
         return {};
     const Team::Person& you = m_team.person(static_cast<std::size_t>(index.row()));
     const Team::Person& coworker = m_team.person(static_cast<std::size_t>(index.column()));
-    const QString key = TeamPeopleModel::signName(you) + QLatin1Char('-') + TeamPeopleModel::signName(coworker);
-    const QString yourName = QString::fromStdString(you.details.name);
-    const QString coworkerName = QString::fromStdString(coworker.details.name);
+    // A view asks a cell for half a dozen roles it has nothing for each time
+    // it paints it: texts are made only for the role asked.
+    const auto key = [&] {
+        return TeamPeopleModel::signName(you) + QLatin1Char('-') + TeamPeopleModel::signName(coworker);
+    };
     switch (role) {
     case Qt::DisplayRole:
-        return key;
+        return key();
     case Qt::AccessibleTextRole:
         return QStringLiteral("%1 and %2: %3")
             .arg(TeamPeopleModel::spokenName(m_team, index.row()),
-                 TeamPeopleModel::spokenName(m_team, index.column()), key);
+                 TeamPeopleModel::spokenName(m_team, index.column()), key());
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return QStringLiteral("Opens the reading of %1 (%2) with %3 (%4)")
-            .arg(yourName, TeamPeopleModel::signName(you), coworkerName, TeamPeopleModel::signName(coworker));
+            .arg(QString::fromStdString(you.details.name), TeamPeopleModel::signName(you),
+                 QString::fromStdString(coworker.details.name), TeamPeopleModel::signName(coworker));
     default:
         return {};
     }

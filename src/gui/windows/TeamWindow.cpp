@@ -8,6 +8,7 @@
 #include "gui/widgets/ClassicWindow.h"
 #include "gui/widgets/LevelDelegate.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/MeasuredHeader.h"
 #include "gui/widgets/PrintFailure.h"
 #include "gui/widgets/PairGridModel.h"
 #include "gui/widgets/TeamPeopleModel.h"
@@ -35,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -55,10 +57,12 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, cons
     return label;
 }
 
-QTableView* addView(QWidget* parent, const char* name, const QString& accessibleName)
+QTableView* addView(QWidget* parent, const char* name, const QString& accessibleName,
+                    const std::shared_ptr<MeasuredHeader::Sizes>& headerSizes)
 {
     auto* view = new QTableView(parent);
     view->setObjectName(QLatin1String(name));
+    MeasuredHeader::install(view, headerSizes);
     view->setAccessibleName(accessibleName);
     view->setFont(Look::verdana(8.25));
     ClassicWindow::useSystemColours(view);
@@ -105,7 +109,7 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
     auto* peopleColumn = new QVBoxLayout;
     peopleColumn->setSpacing(Look::px(45));
     QLabel* peopleLabel = addLabel(this, "lblPeople", QStringLiteral("&People"), Look::Colour::Silver);
-    m_people = addView(this, "grdPeople", QStringLiteral("People"));
+    m_people = addView(this, "grdPeople", QStringLiteral("People"), m_headerSizes);
     m_people->setModel(m_peopleModel);
     m_people->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_people->verticalHeader()->setVisible(false);
@@ -277,7 +281,7 @@ QWidget* TeamWindow::buildTraitsPage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
 
-    m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"));
+    m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
     m_traits->setModel(m_traitModel);
     m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
     m_traits->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -304,7 +308,7 @@ QWidget* TeamWindow::buildPairsPage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
 
-    m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"));
+    m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"), m_headerSizes);
     m_pairs->setModel(m_pairModel);
     m_pairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pairs->verticalHeader()->setMaximumWidth(Look::px(3000));
@@ -329,21 +333,26 @@ QWidget* TeamWindow::buildPairsPage()
 void TeamWindow::fitTraitColumns()
 {
     // Fixed widths from the captions: measuring every cell of 200 rows would
-    // cost more than the whole window.
-    const QFontMetrics header(m_traits->horizontalHeader()->font());
-    const QFontMetrics cell(m_traits->font());
-    // The number and the bars beside it.
-    const int cellWidth = cell.horizontalAdvance(QStringLiteral("0 ")) + cell.height() * 2;
-    m_traits->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int trait = 0; trait < ReadingTables::TraitCount; ++trait) {
-        const QString caption = QString::fromUtf8(ReadingTables::TraitNames.at(static_cast<std::size_t>(trait)));
-        m_traits->horizontalHeader()->resizeSection(
-            trait, std::max(header.horizontalAdvance(caption), cellWidth) + Look::px(180));
+    // cost more than the whole window. Every team change sets them again, from
+    // captions measured once per font.
+    if (m_traitColumnWidths.empty()) {
+        const QFontMetrics header(m_traits->horizontalHeader()->font());
+        const QFontMetrics cell(m_traits->font());
+        // The number and the bars beside it.
+        const int cellWidth = cell.horizontalAdvance(QStringLiteral("0 ")) + cell.height() * 2;
+        for (const std::string_view name : ReadingTables::TraitNames) {
+            const int captionWidth = header.horizontalAdvance(QString::fromUtf8(name));
+            m_traitColumnWidths.push_back(std::max(captionWidth, cellWidth) + Look::px(180));
+        }
     }
+    m_traits->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int trait = 0; trait < ReadingTables::TraitCount; ++trait)
+        m_traits->horizontalHeader()->resizeSection(trait, m_traitColumnWidths.at(static_cast<std::size_t>(trait)));
 }
 
 void TeamWindow::teamChanged(int selectRow)
 {
+    m_headerSizes->startRound();
     m_peopleModel->teamChanged();
     m_traitModel->teamChanged();
     m_pairModel->teamChanged();
@@ -503,4 +512,11 @@ void TeamWindow::closeEvent(QCloseEvent* event)
     // application's to decide.
     event->ignore();
     emit closeRequested();
+}
+
+void TeamWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_traitColumnWidths.clear();
+    QWidget::changeEvent(event);
 }

@@ -2,9 +2,11 @@
 
 #include "core/reading/Reading.h"
 #include "core/team/Team.h"
+#include "gui/widgets/MeasuredHeader.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class PairGridModel;
@@ -70,6 +72,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus(class QMenuBar* menuBar);
@@ -89,6 +92,8 @@ private:
     Team m_team;
     bool m_modified = false;
 
+    // The names measured for the views' headers, shared by all three.
+    std::shared_ptr<MeasuredHeader::Sizes> m_headerSizes = std::make_shared<MeasuredHeader::Sizes>();
     TeamPeopleModel* m_peopleModel = nullptr;
     TraitMapModel* m_traitModel = nullptr;
     PairGridModel* m_pairModel = nullptr;
@@ -105,4 +110,7 @@ private:
     QTableView* m_traits = nullptr;
     QLabel* m_gaps = nullptr;
     QTableView* m_pairs = nullptr;
+    // Measured once, and again after the fonts change (on a screen of
+    // another resolution, say).
+    std::vector<int> m_traitColumnWidths;
 };
