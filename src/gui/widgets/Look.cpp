@@ -204,9 +204,18 @@ void pressButtonsOnEnter(QWidget* window)
 QIcon programIcon()
 {
     // Drawn from the vector icon at build time, at the sizes windows ask for.
+    return pngIcon(QStringLiteral(":/corvalen/icon/%1.png"), {16, 32, 48, 64});
+}
+
+QIcon pngIcon(const QString& pattern, std::initializer_list<int> sizes)
+{
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/corvalen/icon/%1.png").arg(size))));
+    for (const int size : sizes) {
+        const QImage image = readPng(pattern.arg(size));
+        if (image.isNull())
+            return {};
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QWidget;
 class QIcon;
 class QImage;
@@ -52,6 +54,9 @@ QIcon programIcon();
 // A PNG, read as PNG: Qt otherwise loads every image-format plugin to ask
 // whether one of them would rather read the file.
 QImage readPng(const QString& path);
+// An icon of the PNGs a pattern names with "%1" for each size; a null icon
+// when one of them cannot be read.
+QIcon pngIcon(const QString& pattern, std::initializer_list<int> sizes);
 
 namespace Colour {
 inline const QColor DarkBrown{86, 38, 22};

@@ -57,14 +57,7 @@ QVariant PairGridModel::headerData(int section, Qt::Orientation, int role) const
 {
     if (section < 0 || section >= rowCount())
         return {};
-    const Team::Person& person = m_team.person(static_cast<std::size_t>(section));
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(person.details.name);
-    if (role == Qt::ToolTipRole)
-        return QStringLiteral("%1, %2, %3")
-            .arg(QString::fromStdString(person.details.name), TeamPeopleModel::birthDate(person.details),
-                 TeamPeopleModel::signName(person));
-    return {};
+    return TeamPeopleModel::personHeader(m_team.person(static_cast<std::size_t>(section)), role);
 }
 
 Qt::ItemFlags PairGridModel::flags(const QModelIndex& index) const

@@ -22,16 +22,10 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
     // The pictures Qt's common style draws this arrow with.
-    const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
-                             .arg(rightToLeft ? QStringLiteral("rtl-") : QString());
-    QIcon icon;
-    for (int size : {8, 16, 32}) {
-        const QImage image = Look::readPng(name.arg(size));
-        if (image.isNull())
-            return QProxyStyle::standardIcon(standardIcon, option, widget);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    const QString pattern = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-")
+        + (rightToLeft ? QStringLiteral("rtl-%1.png") : QStringLiteral("%1.png"));
+    const QIcon icon = Look::pngIcon(pattern, {8, 16, 32});
+    return icon.isNull() ? QProxyStyle::standardIcon(standardIcon, option, widget) : icon;
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

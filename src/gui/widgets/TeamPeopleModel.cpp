@@ -36,6 +36,16 @@ QString TeamPeopleModel::signName(const Team::Person& person)
     return QString::fromUtf8(ReadingTables::SignNames.at(static_cast<std::size_t>(person.sign)));
 }
 
+QVariant TeamPeopleModel::personHeader(const Team::Person& person, int role)
+{
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(person.details.name);
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("%1, %2, %3")
+            .arg(QString::fromStdString(person.details.name), birthDate(person.details), signName(person));
+    return {};
+}
+
 QString TeamPeopleModel::spokenName(const Team& team, int row)
 {
     return QStringLiteral("%1 (%2)")

@@ -3,6 +3,7 @@
 #include "core/team/Team.h"
 
 #include <QAbstractTableModel>
+#include <QVariant>
 
 // The team's people as the team window lists them: name, birth date and sun
 // sign, in the order they were added.
@@ -24,6 +25,9 @@ public:
     // "March 21, 1980": the month, day and year as the lists hold them.
     static QString birthDate(const PersonDetails& details);
     static QString signName(const Team::Person& person);
+    // A person's row header in the team's tables: the name, and in the tool
+    // tip the name, birth date and sign.
+    static QVariant personHeader(const Team::Person& person, int role);
     // How assistive technology names a person: the name and the row, so that
     // two people of the same name are told apart, "Ann (2)".
     static QString spokenName(const Team& team, int row);

@@ -105,14 +105,7 @@ QVariant TraitMapModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (section < 0)
         return {};
-    const Team::Person& person = m_team.person(static_cast<std::size_t>(section));
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(person.details.name);
-    if (role == Qt::ToolTipRole)
-        return QStringLiteral("%1, %2, %3")
-            .arg(QString::fromStdString(person.details.name), TeamPeopleModel::birthDate(person.details),
-                 TeamPeopleModel::signName(person));
-    return {};
+    return TeamPeopleModel::personHeader(m_team.person(static_cast<std::size_t>(section)), role);
 }
 
 Qt::ItemFlags TraitMapModel::flags(const QModelIndex& index) const

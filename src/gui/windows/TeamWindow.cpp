@@ -78,6 +78,25 @@ QTableView* addView(QWidget* parent, const char* name, const QString& accessible
     return view;
 }
 
+// A page of the team's tabs, its controls one above the other.
+QWidget* addPage(const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    Look::setBackground(page, Look::Colour::DarkBrown);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
+    return page;
+}
+
+// Names down the side: as high as the rows, cut short with an ellipsis.
+void fixNameColumn(QTableView* view)
+{
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMaximumWidth(Look::px(3000));
+    view->verticalHeader()->setTextElideMode(Qt::ElideRight);
+}
+
 } // namespace
 
 TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
@@ -275,18 +294,13 @@ QWidget* TeamWindow::buildPersonFrame()
 
 QWidget* TeamWindow::buildTraitsPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pageTraits"));
-    Look::setBackground(page, Look::Colour::DarkBrown);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
+    auto* page = addPage("pageTraits");
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
 
     m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
     m_traits->setModel(m_traitModel);
     m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
-    m_traits->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_traits->verticalHeader()->setMaximumWidth(Look::px(3000));
-    m_traits->verticalHeader()->setTextElideMode(Qt::ElideRight);
+    fixNameColumn(m_traits);
     fitTraitColumns();
     layout->addWidget(m_traits, 1);
 
@@ -302,17 +316,12 @@ QWidget* TeamWindow::buildTraitsPage()
 
 QWidget* TeamWindow::buildPairsPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pagePairs"));
-    Look::setBackground(page, Look::Colour::DarkBrown);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(Look::px(90), Look::px(90), Look::px(90), Look::px(90));
+    auto* page = addPage("pagePairs");
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
 
     m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"), m_headerSizes);
     m_pairs->setModel(m_pairModel);
-    m_pairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_pairs->verticalHeader()->setMaximumWidth(Look::px(3000));
-    m_pairs->verticalHeader()->setTextElideMode(Qt::ElideRight);
+    fixNameColumn(m_pairs);
     m_pairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pairs->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     const QFontMetrics metrics(m_pairs->font());
