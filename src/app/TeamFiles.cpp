@@ -75,14 +75,18 @@ std::string_view viewOf(const QByteArray& bytes)
 
 } // namespace
 
-std::optional<QString> saveTeam(platform::Platform& platform, const Team& team, QWidget* parent)
+std::optional<QString> saveTeam(platform::Platform& platform, const Team& team, QWidget* parent,
+                                const QString& givenPath)
 {
-    platform::FileDialogSetup setup;
-    setup.title = QStringLiteral("Save Team");
-    setup.nameFilters = {QString::fromUtf8(kTeamFilter)};
-    setup.defaultSuffix = QStringLiteral("cwt");
-    setup.confirmOverwrite = true;
-    const QString path = platform.getSaveFileName(parent, setup);
+    QString path = givenPath;
+    if (path.isEmpty()) {
+        platform::FileDialogSetup setup;
+        setup.title = QStringLiteral("Save Team");
+        setup.nameFilters = {QString::fromUtf8(kTeamFilter)};
+        setup.defaultSuffix = QStringLiteral("cwt");
+        setup.confirmOverwrite = true;
+        path = platform.getSaveFileName(parent, setup);
+    }
     if (path.isEmpty())
         return std::nullopt;
     if (!writeFile(path, TeamFileFormat::write(team))) {
@@ -92,7 +96,7 @@ std::optional<QString> saveTeam(platform::Platform& platform, const Team& team, 
     return path;
 }
 
-std::optional<Team> openTeam(platform::Platform& platform, QWidget* parent)
+std::optional<OpenedTeam> openTeam(platform::Platform& platform, QWidget* parent)
 {
     platform::FileDialogSetup setup;
     setup.title = QStringLiteral("Open Team");
@@ -102,7 +106,10 @@ std::optional<Team> openTeam(platform::Platform& platform, QWidget* parent)
     const QString path = platform.getOpenFileName(parent, setup);
     if (path.isEmpty())
         return std::nullopt;
-    return readTeam(platform, path, parent);
+    std::optional<Team> team = readTeam(platform, path, parent);
+    if (!team)
+        return std::nullopt;
+    return OpenedTeam{path, std::move(*team)};
 }
 
 std::optional<Team> readTeam(platform::Platform& platform, const QString& path, QWidget* parent)

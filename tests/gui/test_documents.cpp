@@ -11,6 +11,7 @@
 #include "gui/windows/AboutWindow.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/ReportWindow.h"
+#include "gui/widgets/TeamDocument.h"
 #include "gui/windows/TeamWindow.h"
 #include "support/UnwritableFolder.h"
 
@@ -201,7 +202,7 @@ TEST_F(DocumentsTest, ATeamFileOpensTheTeamWindowFromStartUpAndFromTheRunningCop
 TEST_F(DocumentsTest, AReadingOverTheTeamWindowOpensAsItsPairsDoAndBackReturnsToTheTeam)
 {
     ASSERT_TRUE(app->start(writeTeam(folder, QStringLiteral("team.cwt"), {kAnn, kBob})));
-    app->teamWindow()->addPeople({kCy}); // an unsaved change
+    app->teamWindow()->document().addPeople({kCy}); // an unsaved change
     app->openFile(writeReading(QStringLiteral("cy.cwc"), kCy, kAnn));
     EXPECT_EQ(shownPair(), QStringLiteral("Cy+Ann"));
     EXPECT_FALSE(app->teamWindow()->isVisible());
@@ -210,7 +211,7 @@ TEST_F(DocumentsTest, AReadingOverTheTeamWindowOpensAsItsPairsDoAndBackReturnsTo
     control<QPushButton>(*app->resultsWindow(), "cmdBack")->click();
     EXPECT_TRUE(app->teamWindow()->isVisible());
     EXPECT_EQ(app->teamWindow()->team().size(), 3u) << "the team as it was, unsaved change and all";
-    EXPECT_TRUE(app->teamWindow()->isModified());
+    EXPECT_TRUE(app->teamWindow()->document().isModified());
     EXPECT_FALSE(app->mainWindow()->isVisible());
 }
 

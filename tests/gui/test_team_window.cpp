@@ -1,7 +1,8 @@
-#include "test_main_fixture.h"
+#include "test_team_fixture.h"
 
 #include "core/reading/ReadingTables.h"
 #include "core/team/TeamFileFormat.h"
+#include "gui/widgets/TeamDocument.h"
 #include "gui/widgets/TraitMapModel.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/TeamWindow.h"
@@ -22,81 +23,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-const PersonDetails kAnn{.name = "Ann", .day = "21", .month = "March", .year = "1980"}; // Aries
-const PersonDetails kBob{.name = "Bob", .day = "1", .month = "May", .year = "1975"}; // Taurus
-const PersonDetails kCy{.name = "Cy", .day = "30", .month = "October", .year = "2001"}; // Scorpio
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList column(const QAbstractItemModel& model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row)
-        texts << model.index(row, column).data().toString();
-    return texts;
-}
-
-} // namespace
-
-class TeamWindowTest : public ReadingFlowTest {
-protected:
-    // The team window as File, Team Reading opens it from the main window.
-    TeamWindow& openTeamWindow()
-    {
-        MainWindow* main = app->mainWindow();
-        if (!main || !main->isVisible())
-            main = app->showMainWindow();
-        control<QAction>(*main, "mnuTeam")->trigger();
-        TeamWindow* team = app->teamWindow();
-        if (!team)
-            throw std::runtime_error("no team window");
-        return *team;
-    }
-
-    void fill(TeamWindow& window, const PersonDetails& person)
-    {
-        control<QLineEdit>(window, "txtName")->setText(QString::fromStdString(person.name));
-        select(control<QComboBox>(window, "cboMonth"), QString::fromStdString(person.month));
-        select(control<QComboBox>(window, "cboDate"), QString::fromStdString(person.day));
-        select(control<QComboBox>(window, "cboYear"), QString::fromStdString(person.year));
-    }
-
-    void add(TeamWindow& window, const PersonDetails& person)
-    {
-        fill(window, person);
-        control<QPushButton>(window, "cmdAdd")->click();
-    }
-
-    TeamWindow& teamOfThree()
-    {
-        TeamWindow& window = openTeamWindow();
-        for (const PersonDetails& person : {kAnn, kBob, kCy})
-            add(window, person);
-        return window;
-    }
-
-    static QAbstractItemModel& model(const TeamWindow& window, const char* view)
-    {
-        return *control<QTableView>(window, view)->model();
-    }
-
-    QString path(const QString& name) const { return folder.filePath(name); }
-
-    QTemporaryDir folder;
-};
 
 TEST_F(TeamWindowTest, OpensInPlaceOfTheMainWindowAndClosingBringsItBackAsItWas)
 {
@@ -107,7 +33,9 @@ TEST_F(TeamWindowTest, OpensInPlaceOfTheMainWindowAndClosingBringsItBackAsItWas)
 
     EXPECT_TRUE(team.isVisible());
     EXPECT_FALSE(main->isVisible());
-    EXPECT_EQ(team.windowTitle(), "Corvalen v1.15 - Team Reading");
+    // "[*]" is where the title marks unsaved changes.
+    EXPECT_EQ(team.windowTitle(), "Corvalen v1.15 - Team Reading[*]");
+    EXPECT_FALSE(team.isWindowModified());
     EXPECT_EQ(team.objectName(), "frmTeam");
     // Resizable, unlike the classic windows.
     EXPECT_NE(team.minimumSize(), team.maximumSize());
@@ -125,7 +53,7 @@ TEST_F(TeamWindowTest, OpensInPlaceOfTheMainWindowAndClosingBringsItBackAsItWas)
     // Escape closes it too; a team window opened again starts empty.
     TeamWindow& again = openTeamWindow();
     add(again, kAnn);
-    again.setModified(false);
+    again.document().setModified(false);
     ASSERT_TRUE(activate(&again));
     QTest::keyClick(control<QTableView>(again, "grdPeople"), Qt::Key_Escape);
     EXPECT_FALSE(again.isVisible());
@@ -149,7 +77,7 @@ TEST_F(TeamWindowTest, AddUpdateAndRemoveKeepTheOrderPeopleWereAddedIn)
     EXPECT_EQ(people.headerData(1, Qt::Horizontal).toString(), "Birth Date");
     // Ready for the next name, the focus in the name box.
     EXPECT_TRUE(control<QLineEdit>(window, "txtName")->text().isEmpty());
-    EXPECT_TRUE(window.isModified());
+    EXPECT_TRUE(window.document().isModified());
 
     // Choosing a person shows their details; Update changes that person only.
     control<QTableView>(window, "grdPeople")->selectRow(1);
@@ -168,7 +96,7 @@ TEST_F(TeamWindowTest, AddUpdateAndRemoveKeepTheOrderPeopleWereAddedIn)
     EXPECT_EQ(model(window, "grdTraits").rowCount(), 2 + 3);
     EXPECT_EQ(model(window, "grdPairs").rowCount(), 2);
     EXPECT_TRUE(platform.messages.empty());
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -199,22 +127,22 @@ TEST_F(TeamWindowTest, AMissingNameGetsTheMainWindowsMessage)
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].text, "Please enter your name");
     EXPECT_EQ(window.team().person(0).details.name, "  ");
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
 TEST_F(TeamWindowTest, TwoHundredPeopleAtMost)
 {
     TeamWindow& window = openTeamWindow();
-    window.addPeople(std::vector<PersonDetails>(Team::kMaxPeople + 5, kBob));
+    window.document().addPeople(std::vector<PersonDetails>(Team::kMaxPeople + 5, kBob));
     EXPECT_EQ(window.team().size(), Team::kMaxPeople);
     EXPECT_FALSE(control<QPushButton>(window, "cmdAdd")->isEnabled());
-    window.addPeople({kAnn});
+    window.document().addPeople({kAnn});
     EXPECT_EQ(window.team().size(), Team::kMaxPeople);
     control<QTableView>(window, "grdPeople")->selectRow(0);
     control<QPushButton>(window, "cmdRemove")->click();
     EXPECT_TRUE(control<QPushButton>(window, "cmdAdd")->isEnabled());
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -252,7 +180,7 @@ TEST_F(TeamWindowTest, TraitMapShowsLevelsSentencesCountsAndGaps)
     EXPECT_EQ(control<QLabel>(window, "lblGaps")->text(),
               "Nobody on this team is at level 3 for Friendliness.\n"
               "Nobody on this team is at level 3 for Originality.");
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -276,7 +204,7 @@ TEST_F(TeamWindowTest, PairGridNamesEachPairAboveTheDiagonalOnly)
     // No scores and no ranking anywhere in the window, and the reason why.
     EXPECT_EQ(control<QLabel>(window, "lblFun")->text(),
               "This reading is for fun and team conversation, not for hiring or evaluation.");
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -319,7 +247,7 @@ TEST_F(TeamWindowTest, NameColumnsFollowTheLongestNameAsPeopleComeAndGo)
         control<QPushButton>(window, "cmdRemove")->click();
     }
     EXPECT_EQ(expectNameColumns("both removed again"), ofThree);
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -371,7 +299,7 @@ TEST_F(TeamWindowTest, EnterOnAPairOpensItsReadingAndBackReturnsToTheTeam)
     // from the main window goes back to the main window.
     control<QAction>(*results, "mnuBack")->trigger();
     EXPECT_TRUE(window.isVisible());
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
     ASSERT_TRUE(app->mainWindow()->isVisible());
     ASSERT_TRUE(read(*app->mainWindow(), "U", "May", "1", "C", "May", "2"));
@@ -391,9 +319,10 @@ TEST_F(TeamWindowTest, KeyboardReachesEveryControlInOrder)
         order << (window.focusWidget() ? window.focusWidget()->objectName() : QStringLiteral("?"));
         QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
     }
+    // Nobody is chosen, so Update and Remove are disabled and skipped.
     EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(),
-              "grdPeople, txtName, cboMonth, cboDate, cboYear, cmdAdd, cmdUpdate, cmdRemove, qt_tabwidget_tabbar, "
-              "grdTraits, lblGaps, grdPeople");
+              "grdPeople, txtName, cboMonth, cboDate, cboYear, cmdAdd, qt_tabwidget_tabbar, "
+              "grdTraits, lblGaps, grdPeople, txtName, cboMonth");
 
     // Alt+A adds, and Enter presses the focused button.
     fill(window, kBob);
@@ -411,7 +340,7 @@ TEST_F(TeamWindowTest, KeyboardReachesEveryControlInOrder)
     EXPECT_EQ(tabs->currentIndex(), 1);
     QTest::keyClick(control<QLineEdit>(window, "txtName"), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 0);
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -428,7 +357,7 @@ TEST_F(TeamWindowTest, EveryControlHasAnAccessibleName)
     }
     EXPECT_EQ(control<QTableView>(window, "grdTraits")->accessibleName(), "Trait map");
     EXPECT_EQ(control<QTableView>(window, "grdPairs")->accessibleName(), "Pairs");
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -438,8 +367,8 @@ TEST_F(TeamWindowTest, FileMenuHoldsTheTeamEntries)
     QStringList entries;
     for (QAction* action : menu(window, "mnuFile")->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(entries, (QStringList{"&Open Team...", "&Save Team...", "&Import...", "-", "&Print", "Save as P&DF...",
-                                    "-", "&Close"}));
+    EXPECT_EQ(entries, (QStringList{"&New Team", "&Open Team...", "&Save Team", "Save Team &As...", "&Import...",
+                                    "-", "&Print", "Save as P&DF...", "-", "&Close"}));
     window.close();
 }
 
@@ -489,7 +418,7 @@ TEST_F(TeamWindowTest, SavedTeamOpensAgainUnchanged)
     TeamWindow& window = teamOfThree();
     platform.fileNames = {path("team.cwt")};
     control<QAction>(window, "mnuSaveTeam")->trigger();
-    EXPECT_FALSE(window.isModified());
+    EXPECT_FALSE(window.document().isModified());
     const Team saved = window.team();
 
     window.close();
@@ -497,7 +426,7 @@ TEST_F(TeamWindowTest, SavedTeamOpensAgainUnchanged)
     platform.fileNames = {path("team.cwt")};
     control<QAction>(again, "mnuOpenTeam")->trigger();
     EXPECT_EQ(again.team(), saved);
-    EXPECT_FALSE(again.isModified());
+    EXPECT_FALSE(again.document().isModified());
     EXPECT_EQ(column(model(again, "grdPeople"), 0), (QStringList{"Ann", "Bob", "Cy"}));
     EXPECT_TRUE(platform.messages.empty());
     again.close();
@@ -507,7 +436,7 @@ TEST_F(TeamWindowTest, ADamagedFileSaysWhichLineAndLoadsNothing)
 {
     TeamWindow& window = openTeamWindow();
     add(window, kAnn);
-    window.setModified(false);
+    window.document().setModified(false);
     writeAll(path("bad.cwt"), "Corvalen team\t1\nBob\tMay\t1\t1975\nCy\tOctober\t32\t2001\n");
     platform.fileNames = {path("bad.cwt")};
     control<QAction>(window, "mnuOpenTeam")->trigger();
@@ -555,8 +484,8 @@ TEST_F(TeamWindowTest, AFailedSaveLeavesTheOldFileAndSaysSo)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "The team could not be saved.");
     EXPECT_EQ(readAll(file), "old");
-    EXPECT_TRUE(window.isModified());
-    window.setModified(false);
+    EXPECT_TRUE(window.document().isModified());
+    window.document().setModified(false);
     window.close();
 }
 
@@ -588,7 +517,7 @@ TEST_F(TeamWindowTest, ImportAddsTheGoodLinesAndListsTheOthers)
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].text, "The file is larger than 1 MiB. Nobody was imported.");
     EXPECT_EQ(window.team().size(), 4u);
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -642,7 +571,7 @@ TEST_F(TeamWindowTest, PrintsTheTraitMapAsNumbersWithCountsAndGapsAtTheEnd)
 
     ASSERT_EQ(platform.printedOrientations.size(), 1u);
     EXPECT_EQ(platform.printedOrientations[0], platform::PageOrientation::Landscape);
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -665,7 +594,7 @@ TEST_F(TeamWindowTest, AFailedPrintOffersAPdfFile)
     ASSERT_EQ(platform.pdfs.size(), 1u);
     EXPECT_EQ(platform.pdfs[0].path, path("team.pdf"));
     EXPECT_TRUE(QFile::exists(path("team.pdf")));
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -715,7 +644,7 @@ TEST_F(TeamWindowTest, SaveAsPdfWritesTheSamePagesInLandscape)
     const QStringList sides = pageSize.split(QLatin1Char(' '));
     ASSERT_GE(sides.size(), 3) << pageSize.toStdString();
     EXPECT_GT(sides[0].toDouble(), sides[2].toDouble()) << pageSize.toStdString();
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }
 
@@ -724,7 +653,7 @@ TEST_F(TeamWindowTest, TheHeaderRowComesBackOnEveryPrintedPage)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     TeamWindow& window = openTeamWindow();
-    window.addPeople(std::vector<PersonDetails>(120, kBob));
+    window.document().addPeople(std::vector<PersonDetails>(120, kBob));
     platform.fileNames = {path("team.pdf")};
     control<QAction>(window, "mnuSavePdf")->trigger();
     const QString text = pdfText(path("team.pdf"));
@@ -745,6 +674,6 @@ TEST_F(TeamWindowTest, TheHeaderRowComesBackOnEveryPrintedPage)
     EXPECT_LT(lastPerson, text.indexOf(QStringLiteral("At level 1")));
     EXPECT_LT(text.indexOf(QStringLiteral("At level 3")),
               text.indexOf(QStringLiteral("Nobody on this team is at level 3 for Friendliness.")));
-    window.setModified(false);
+    window.document().setModified(false);
     window.close();
 }

@@ -1,36 +1,73 @@
 #include "gui/widgets/PairGridModel.h"
 
 #include "core/reading/ReadingTables.h"
+#include "gui/widgets/TeamDocument.h"
 #include "gui/widgets/TeamPeopleModel.h"
 
-PairGridModel::PairGridModel(const Team& team, QObject* parent)
+PairGridModel::PairGridModel(const TeamDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_team(team)
+    , m_document(document)
+    , m_rows(static_cast<int>(document.team().size()))
+    , m_columns(m_rows)
 {
+    connect(&document, &TeamDocument::peopleInserted, this, &PairGridModel::insertPeople);
+    connect(&document, &TeamDocument::personRemoved, this, &PairGridModel::removePerson);
+    connect(&document, &TeamDocument::personChanged, this, [this](int row) {
+        emit dataChanged(index(row, 0), index(row, m_columns - 1));
+        emit dataChanged(index(0, row), index(m_rows - 1, row));
+        emit headerDataChanged(Qt::Vertical, row, row);
+        emit headerDataChanged(Qt::Horizontal, row, row);
+    });
+    connect(&document, &TeamDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(&document, &TeamDocument::replaced, this, [this] {
+        m_rows = m_columns = static_cast<int>(team().size());
+        endResetModel();
+    });
 }
 
-void PairGridModel::teamChanged()
+const Team& PairGridModel::team() const
 {
-    beginResetModel();
-    endResetModel();
+    return m_document.team();
+}
+
+void PairGridModel::insertPeople(int first, int last)
+{
+    beginInsertColumns({}, first, last);
+    m_columns = last + 1;
+    endInsertColumns();
+    beginInsertRows({}, first, last);
+    m_rows = last + 1;
+    endInsertRows();
+}
+
+void PairGridModel::removePerson(int row)
+{
+    beginRemoveColumns({}, row, row);
+    --m_columns;
+    endRemoveColumns();
+    beginRemoveRows({}, row, row);
+    --m_rows;
+    endRemoveRows();
 }
 
 int PairGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_team.size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int PairGridModel::columnCount(const QModelIndex& parent) const
 {
-    return rowCount(parent);
+    return parent.isValid() ? 0 : m_columns;
 }
 
 QVariant PairGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!isPair(index) || index.column() >= columnCount())
+    // Between a removed column and its row, one row points past the team.
+    const auto size = static_cast<int>(team().size());
+    if (!isPair(index) || index.column() >= columnCount() || index.column() >= size)
         return {};
-    const Team::Person& you = m_team.person(static_cast<std::size_t>(index.row()));
-    const Team::Person& coworker = m_team.person(static_cast<std::size_t>(index.column()));
+    const Team::Person& you = team().person(static_cast<std::size_t>(index.row()));
+    const Team::Person& coworker = team().person(static_cast<std::size_t>(index.column()));
     // A view asks a cell for half a dozen roles it has nothing for each time
     // it paints it: texts are made only for the role asked.
     const auto key = [&] {
@@ -41,8 +78,8 @@ QVariant PairGridModel::data(const QModelIndex& index, int role) const
         return key();
     case Qt::AccessibleTextRole:
         return QStringLiteral("%1 and %2: %3")
-            .arg(TeamPeopleModel::spokenName(m_team, index.row()),
-                 TeamPeopleModel::spokenName(m_team, index.column()), key());
+            .arg(TeamPeopleModel::spokenName(team(), index.row()),
+                 TeamPeopleModel::spokenName(team(), index.column()), key());
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return QStringLiteral("Opens the reading of %1 (%2) with %3 (%4)")
@@ -55,9 +92,9 @@ QVariant PairGridModel::data(const QModelIndex& index, int role) const
 
 QVariant PairGridModel::headerData(int section, Qt::Orientation, int role) const
 {
-    if (section < 0 || section >= rowCount())
+    if (section < 0 || section >= rowCount() || section >= static_cast<int>(team().size()))
         return {};
-    return TeamPeopleModel::personHeader(m_team.person(static_cast<std::size_t>(section)), role);
+    return TeamPeopleModel::personHeader(team().person(static_cast<std::size_t>(section)), role);
 }
 
 Qt::ItemFlags PairGridModel::flags(const QModelIndex& index) const

@@ -4,14 +4,14 @@
 
 #include <QAbstractTableModel>
 
+class TeamDocument;
+
 // People against people. Each cell above the diagonal names the pair of signs,
 // the row's person first; the rest hold nothing and cannot be chosen.
 class PairGridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit PairGridModel(const Team& team, QObject* parent = nullptr);
-
-    void teamChanged();
+    explicit PairGridModel(const TeamDocument& document, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,5 +22,13 @@ public:
     static bool isPair(const QModelIndex& index) { return index.isValid() && index.column() > index.row(); }
 
 private:
-    const Team& m_team;
+    const Team& team() const;
+    // A person is a row and a column: the grid grows and shrinks one
+    // dimension at a time, so it counts each itself.
+    void insertPeople(int first, int last);
+    void removePerson(int row);
+
+    const TeamDocument& m_document;
+    int m_rows = 0;
+    int m_columns = 0;
 };

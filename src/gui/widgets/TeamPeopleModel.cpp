@@ -1,22 +1,32 @@
 #include "gui/widgets/TeamPeopleModel.h"
 
 #include "core/reading/ReadingTables.h"
+#include "gui/widgets/TeamDocument.h"
 
-TeamPeopleModel::TeamPeopleModel(const Team& team, QObject* parent)
+TeamPeopleModel::TeamPeopleModel(const TeamDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_team(team)
+    , m_document(document)
 {
+    connect(&document, &TeamDocument::peopleAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document, &TeamDocument::peopleInserted, this, [this] { endInsertRows(); });
+    connect(&document, &TeamDocument::personAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
+    connect(&document, &TeamDocument::personRemoved, this, [this] { endRemoveRows(); });
+    connect(&document, &TeamDocument::personChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, ColumnCount - 1)); });
+    connect(&document, &TeamDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(&document, &TeamDocument::replaced, this, [this] { endResetModel(); });
 }
 
-void TeamPeopleModel::teamChanged()
+const Team& TeamPeopleModel::team() const
 {
-    beginResetModel();
-    endResetModel();
+    return m_document.team();
 }
 
 int TeamPeopleModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_team.size());
+    return parent.isValid() ? 0 : static_cast<int>(team().size());
 }
 
 int TeamPeopleModel::columnCount(const QModelIndex& parent) const
@@ -57,7 +67,7 @@ QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Team::Person& person = m_team.person(static_cast<std::size_t>(index.row()));
+    const Team::Person& person = team().person(static_cast<std::size_t>(index.row()));
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Name:
@@ -71,7 +81,7 @@ QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::AccessibleTextRole) {
-        const QString who = spokenName(m_team, index.row());
+        const QString who = spokenName(team(), index.row());
         switch (index.column()) {
         case Name:
             return who;

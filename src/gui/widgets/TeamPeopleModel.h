@@ -2,6 +2,8 @@
 
 #include "core/team/Team.h"
 
+class TeamDocument;
+
 #include <QAbstractTableModel>
 #include <QVariant>
 
@@ -12,10 +14,7 @@ class TeamPeopleModel final : public QAbstractTableModel {
 public:
     enum Column { Name, BirthDate, SunSign, ColumnCount };
 
-    explicit TeamPeopleModel(const Team& team, QObject* parent = nullptr);
-
-    // The team changed as a whole; views show it afresh.
-    void teamChanged();
+    explicit TeamPeopleModel(const TeamDocument& document, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,5 +32,7 @@ public:
     static QString spokenName(const Team& team, int row);
 
 private:
-    const Team& m_team;
+    const Team& team() const;
+
+    const TeamDocument& m_document;
 };

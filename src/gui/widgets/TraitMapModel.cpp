@@ -1,6 +1,7 @@
 #include "gui/widgets/TraitMapModel.h"
 
 #include "core/reading/ReadingTables.h"
+#include "gui/widgets/TeamDocument.h"
 #include "gui/widgets/TeamPeopleModel.h"
 
 #include <QFont>
@@ -19,23 +20,50 @@ QString levelWord(int level)
 
 } // namespace
 
-TraitMapModel::TraitMapModel(const Team& team, QObject* parent)
+TraitMapModel::TraitMapModel(const TeamDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_team(team)
-    , m_counts(TeamTraits::countLevels(team))
+    , m_document(document)
+    , m_counts(TeamTraits::countLevels(document.team()))
 {
+    connect(&document, &TeamDocument::peopleAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document, &TeamDocument::peopleInserted, this, [this] {
+        endInsertRows();
+        recount();
+    });
+    connect(&document, &TeamDocument::personAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
+    connect(&document, &TeamDocument::personRemoved, this, [this] {
+        endRemoveRows();
+        recount();
+    });
+    connect(&document, &TeamDocument::personChanged, this, [this](int row) {
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, row, row);
+        recount();
+    });
+    connect(&document, &TeamDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(&document, &TeamDocument::replaced, this, [this] {
+        m_counts = TeamTraits::countLevels(team());
+        endResetModel();
+    });
 }
 
-void TraitMapModel::teamChanged()
+const Team& TraitMapModel::team() const
 {
-    beginResetModel();
-    m_counts = TeamTraits::countLevels(m_team);
-    endResetModel();
+    return m_document.team();
+}
+
+void TraitMapModel::recount()
+{
+    m_counts = TeamTraits::countLevels(team());
+    emit dataChanged(index(firstCountRow(), 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, firstCountRow(), rowCount() - 1);
 }
 
 int TraitMapModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_team.size()) + TeamTraits::kLevelCount;
+    return parent.isValid() ? 0 : static_cast<int>(team().size()) + TeamTraits::kLevelCount;
 }
 
 int TraitMapModel::columnCount(const QModelIndex& parent) const
@@ -73,17 +101,17 @@ QVariant TraitMapModel::data(const QModelIndex& index, int role) const
     }
 
     const auto person = static_cast<std::size_t>(index.row());
-    const int level = m_team.level(person, trait);
+    const int level = team().level(person, trait);
     switch (role) {
     case Qt::DisplayRole:
     case LevelRole:
         return level;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return QString::fromUtf8(ReadingTables::traitSentence(m_team.person(person).sign, trait));
+        return QString::fromUtf8(ReadingTables::traitSentence(team().person(person).sign, trait));
     case Qt::AccessibleTextRole:
         return QStringLiteral("%1: %2, level %3, %4")
-            .arg(TeamPeopleModel::spokenName(m_team, index.row()), traitName(trait))
+            .arg(TeamPeopleModel::spokenName(team(), index.row()), traitName(trait))
             .arg(level)
             .arg(levelWord(level));
     default:
@@ -105,7 +133,7 @@ QVariant TraitMapModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (section < 0)
         return {};
-    return TeamPeopleModel::personHeader(m_team.person(static_cast<std::size_t>(section)), role);
+    return TeamPeopleModel::personHeader(team().person(static_cast<std::size_t>(section)), role);
 }
 
 Qt::ItemFlags TraitMapModel::flags(const QModelIndex& index) const

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+class TeamDocument;
+
 // The trait map: a row per person and a column per trait, each cell the
 // person's level; under the people, a row per level with how many sit at it.
 class TraitMapModel final : public QAbstractTableModel {
@@ -13,9 +15,7 @@ public:
     // The level, 1 to 3, of a person's cell; nothing on the count rows.
     static constexpr int LevelRole = Qt::UserRole + 1;
 
-    explicit TraitMapModel(const Team& team, QObject* parent = nullptr);
-
-    void teamChanged();
+    explicit TraitMapModel(const TeamDocument& document, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,9 +24,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The first count row; rows from here show levels 1, 2 and 3.
-    int firstCountRow() const { return static_cast<int>(m_team.size()); }
+    int firstCountRow() const { return static_cast<int>(team().size()); }
 
 private:
-    const Team& m_team;
+    const Team& team() const;
+    // The count rows follow every change of the people above them.
+    void recount();
+
+    const TeamDocument& m_document;
     TeamTraits::Counts m_counts{};
 };

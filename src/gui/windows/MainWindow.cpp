@@ -120,6 +120,11 @@ void MainWindow::startAfresh()
     m_user.name->setFocus();
 }
 
+void MainWindow::focusUserName()
+{
+    m_user.name->setFocus(Qt::OtherFocusReason);
+}
+
 MainWindow::~MainWindow() = default;
 
 // One person's frame: "Name" and "Birth Day" with their text box and lists.
@@ -228,7 +233,12 @@ void MainWindow::closeForHandOver()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (!m_handingOver)
-        emit exitRequested();
+    if (m_handingOver) {
+        event->accept();
+        return;
+    }
+    // Whether the window goes, and what shows instead, is the application's
+    // to decide: an unsaved team may keep it.
+    event->ignore();
+    emit exitRequested();
 }

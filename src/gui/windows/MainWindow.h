@@ -32,6 +32,8 @@ public:
     // at its first item, the fully-branded offer in front, centred, the
     // user's name focused.
     void startAfresh();
+    // The keyboard focus in the user's name box.
+    void focusUserName();
 
 public slots:
     // Checks both names and asks for the reading of the two people.

@@ -193,6 +193,8 @@ void ResultsWindow::startAfresh()
 
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    // Whether the window goes, and what shows instead, is the application's
+    // to decide: an unsaved team may keep it.
+    event->ignore();
     emit exitRequested();
 }

@@ -11,6 +11,7 @@
 #include "gui/widgets/MeasuredHeader.h"
 #include "gui/widgets/PrintFailure.h"
 #include "gui/widgets/PairGridModel.h"
+#include "gui/widgets/TeamDocument.h"
 #include "gui/widgets/TeamPeopleModel.h"
 #include "gui/widgets/TeamPrintout.h"
 #include "gui/widgets/TraitMapModel.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -99,19 +101,16 @@ void fixNameColumn(QTableView* view)
 
 } // namespace
 
-TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
+TeamWindow::TeamWindow(platform::Platform& platform, TeamDocument& document, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
+    , m_document(document)
 {
     setObjectName(QStringLiteral("frmTeam"));
-    setWindowTitle(QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading"));
+    showTitle();
     setWindowIcon(Look::programIcon());
     setFont(Look::verdana(8.25));
     Look::setBackground(this, Look::Colour::DarkBrown);
-
-    m_peopleModel = new TeamPeopleModel(m_team, this);
-    m_traitModel = new TraitMapModel(m_team, this);
-    m_pairModel = new PairGridModel(m_team, this);
 
     QMenu* fileMenu = nullptr;
     QMenuBar* menuBar = ClassicWindow::addMenuBar(this, fileMenu);
@@ -129,7 +128,7 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
     peopleColumn->setSpacing(Look::px(45));
     QLabel* peopleLabel = addLabel(this, "lblPeople", QStringLiteral("&People"), Look::Colour::Silver);
     m_people = addView(this, "grdPeople", QStringLiteral("People"), m_headerSizes);
-    m_people->setModel(m_peopleModel);
+    m_people->setModel(m_document.peopleModel());
     m_people->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_people->verticalHeader()->setVisible(false);
     m_people->horizontalHeader()->setStretchLastSection(true);
@@ -162,6 +161,9 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
     // selects the row.
     connect(m_people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TeamWindow::showChosenPerson);
     connect(m_pairs, &QAbstractItemView::activated, this, &TeamWindow::openPair);
+    connect(&m_document, &TeamDocument::teamChanged, this, &TeamWindow::teamChanged);
+    connect(&m_document, &TeamDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_document, &TeamDocument::filePathChanged, this, &TeamWindow::showTitle);
 
     // Escape closes, as it closes a dialog; Ctrl+Tab and Ctrl+PgDn turn the
     // pages from anywhere in the window, not only from the tab strip.
@@ -192,34 +194,48 @@ TeamWindow::TeamWindow(platform::Platform& platform, QWidget* parent)
 
     resize(Look::px(15600), Look::px(10500));
     setMinimumSize(Look::px(9000), Look::px(6600));
-    teamChanged(-1);
+    teamChanged();
+    setWindowModified(m_document.isModified());
     Look::centreOnScreen(this);
     m_name->setFocus();
 }
 
-TeamWindow::~TeamWindow()
+TeamWindow::~TeamWindow() = default;
+
+const Team& TeamWindow::team() const
 {
-    // The models read m_team, which goes before Qt deletes the children: a
-    // view laid out meanwhile would read a team that is gone. The views fall
-    // back to empty models when theirs go.
-    delete m_pairModel;
-    delete m_traitModel;
-    delete m_peopleModel;
+    return m_document.team();
+}
+
+void TeamWindow::showTitle()
+{
+    // The file's name, and "*" while the team holds unsaved changes.
+    QString title = QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading");
+    if (!m_document.filePath().isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(m_document.filePath()).fileName();
+    setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 void TeamWindow::buildMenus(QMenuBar* menuBar)
 {
     QMenu* fileMenu = menuBar->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QAction* newTeam = ClassicWindow::addAction(fileMenu, "mnuNewTeam", "&New Team");
     QAction* open = ClassicWindow::addAction(fileMenu, "mnuOpenTeam", "&Open Team...");
-    QAction* save = ClassicWindow::addAction(fileMenu, "mnuSaveTeam", "&Save Team...");
+    QAction* save = ClassicWindow::addAction(fileMenu, "mnuSaveTeam", "&Save Team");
+    QAction* saveAs = ClassicWindow::addAction(fileMenu, "mnuSaveTeamAs", "Save Team &As...");
     QAction* import = ClassicWindow::addAction(fileMenu, "mnuImport", "&Import...");
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     QAction* print = ClassicWindow::addAction(fileMenu, "mnuPrint", "&Print");
     QAction* pdf = ClassicWindow::addAction(fileMenu, "mnuSavePdf", "Save as P&DF...");
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
     QAction* close = ClassicWindow::addAction(fileMenu, "mnuClose", "&Close");
+    newTeam->setShortcut(QKeySequence::New);
+    open->setShortcut(QKeySequence::Open);
+    save->setShortcut(QKeySequence::Save);
+    connect(newTeam, &QAction::triggered, this, &TeamWindow::newTeamRequested);
     connect(open, &QAction::triggered, this, &TeamWindow::openTeamRequested);
     connect(save, &QAction::triggered, this, &TeamWindow::saveTeamRequested);
+    connect(saveAs, &QAction::triggered, this, &TeamWindow::saveTeamAsRequested);
     connect(import, &QAction::triggered, this, &TeamWindow::importRequested);
     connect(print, &QAction::triggered, this, &TeamWindow::print);
     connect(pdf, &QAction::triggered, this, &TeamWindow::pdfRequested);
@@ -298,7 +314,7 @@ QWidget* TeamWindow::buildTraitsPage()
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
 
     m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
-    m_traits->setModel(m_traitModel);
+    m_traits->setModel(m_document.traitModel());
     m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
     fixNameColumn(m_traits);
     fitTraitColumns();
@@ -320,7 +336,7 @@ QWidget* TeamWindow::buildPairsPage()
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
 
     m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"), m_headerSizes);
-    m_pairs->setModel(m_pairModel);
+    m_pairs->setModel(m_document.pairModel());
     fixNameColumn(m_pairs);
     m_pairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pairs->horizontalHeader()->setTextElideMode(Qt::ElideRight);
@@ -359,30 +375,34 @@ void TeamWindow::fitTraitColumns()
         m_traits->horizontalHeader()->resizeSection(trait, m_traitColumnWidths.at(static_cast<std::size_t>(trait)));
 }
 
-void TeamWindow::teamChanged(int selectRow)
+void TeamWindow::teamChanged()
 {
     m_headerSizes->startRound();
-    m_peopleModel->teamChanged();
-    m_traitModel->teamChanged();
-    m_pairModel->teamChanged();
     fitTraitColumns();
 
     QStringList gaps;
-    for (const std::string& line : TeamTraits::gaps(m_team))
+    for (const std::string& line : TeamTraits::gaps(team()))
         gaps << QString::fromStdString(line);
-    if (gaps.isEmpty() && !m_team.empty())
+    if (gaps.isEmpty() && !team().empty())
         gaps << QString::fromUtf8(kNoGaps);
     m_gaps->setText(gaps.join(QLatin1Char('\n')));
     m_gaps->setVisible(!gaps.isEmpty());
 
-    if (selectRow >= 0 && selectRow < m_peopleModel->rowCount()) {
-        m_people->selectRow(selectRow);
-        m_people->setCurrentIndex(m_peopleModel->index(selectRow, 0));
-    }
     const bool chosen = chosenRow() >= 0;
     m_update->setEnabled(chosen);
     m_remove->setEnabled(chosen);
-    m_add->setEnabled(!m_team.full());
+    m_add->setEnabled(!team().full());
+}
+
+void TeamWindow::choosePerson(int row)
+{
+    if (row >= 0 && row < static_cast<int>(team().size())) {
+        m_people->selectRow(row);
+        m_people->setCurrentIndex(m_document.peopleModel()->index(row, 0));
+    } else {
+        m_people->clearSelection();
+        m_people->setCurrentIndex({});
+    }
 }
 
 int TeamWindow::chosenRow() const
@@ -398,7 +418,7 @@ void TeamWindow::showChosenPerson()
     m_remove->setEnabled(row >= 0);
     if (row < 0)
         return;
-    const PersonDetails& details = m_team.person(static_cast<std::size_t>(row)).details;
+    const PersonDetails& details = team().person(static_cast<std::size_t>(row)).details;
     m_name->setText(QString::fromStdString(details.name));
     BirthDateList::select(m_month, details.month);
     BirthDateList::select(m_day, details.day);
@@ -424,16 +444,13 @@ void TeamWindow::addPerson()
     PersonDetails details;
     if (!shownDetails(details))
         return;
-    if (!m_team.add(details)) {
+    if (!m_document.add(details)) {
         m_platform.messageBox(this, QString::fromUtf8(kTeamFull), platform::Icon::Stop, platform::Buttons::Ok);
         return;
     }
-    m_modified = true;
-    teamChanged(static_cast<int>(m_team.size()) - 1);
-    // Ready for the next person; the birth date stays, as people often share
-    // a year.
-    m_name->clear();
-    m_name->setFocus();
+    // Ready for the next person: nobody chosen, so the form is for a new one.
+    m_people->scrollToBottom();
+    clearForm();
 }
 
 void TeamWindow::updatePerson()
@@ -442,55 +459,31 @@ void TeamWindow::updatePerson()
     PersonDetails details;
     if (row < 0 || !shownDetails(details))
         return;
-    if (m_team.update(static_cast<std::size_t>(row), details)) {
-        m_modified = true;
-        teamChanged(row);
-    }
+    m_document.update(row, details);
 }
 
 void TeamWindow::removePerson()
 {
     const int row = chosenRow();
-    if (row < 0 || !m_team.remove(static_cast<std::size_t>(row)))
+    if (row < 0 || !m_document.remove(row))
         return;
-    m_modified = true;
-    teamChanged(std::min(row, static_cast<int>(m_team.size()) - 1));
-    if (m_team.empty())
+    choosePerson(std::min(row, static_cast<int>(team().size()) - 1));
+    if (team().empty())
         m_name->setFocus();
-}
-
-void TeamWindow::setTeam(const Team& team)
-{
-    m_team = team;
-    m_modified = false;
-    // Nobody chosen: Add then adds what the boxes show, never a copy of the
-    // first person.
-    teamChanged(-1);
-}
-
-void TeamWindow::addPeople(const std::vector<PersonDetails>& people)
-{
-    const std::size_t before = m_team.size();
-    for (const PersonDetails& details : people)
-        m_team.add(details);
-    if (m_team.size() == before)
-        return;
-    m_modified = true;
-    teamChanged(static_cast<int>(before));
 }
 
 void TeamWindow::openPair(const QModelIndex& index)
 {
     if (!PairGridModel::isPair(index))
         return;
-    emit pairReadingRequested(m_team.person(static_cast<std::size_t>(index.row())).details,
-                              m_team.person(static_cast<std::size_t>(index.column())).details);
+    emit pairReadingRequested(team().person(static_cast<std::size_t>(index.row())).details,
+                              team().person(static_cast<std::size_t>(index.column())).details);
 }
 
 void TeamWindow::print()
 {
     // Landscape: twelve trait columns and the names fit across the page.
-    const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(m_team);
+    const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(team());
     if (m_platform.printDocument(*document, platform::PageOrientation::Landscape))
         return;
     if (PrintFailure::offerPdf(m_platform, this))
@@ -502,17 +495,20 @@ void TeamWindow::closeForHandOver()
     hide();
 }
 
-void TeamWindow::startAfresh()
+void TeamWindow::clearForm()
 {
-    m_team.clear();
-    m_modified = false;
-    teamChanged(-1);
+    choosePerson(-1);
     m_name->clear();
     for (QComboBox* list : {m_month, m_day, m_year})
         list->setCurrentIndex(0);
+    m_name->setFocus();
+}
+
+void TeamWindow::startAfresh()
+{
+    clearForm();
     m_tabs->setCurrentIndex(0);
     Look::centreOnScreen(this);
-    m_name->setFocus();
 }
 
 void TeamWindow::closeEvent(QCloseEvent* event)

@@ -9,44 +9,37 @@
 #include <memory>
 #include <vector>
 
-class PairGridModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class TeamPeopleModel;
-class TraitMapModel;
+class TeamDocument;
 
 namespace platform {
 class Platform;
 }
 
 // The team reading: a team's people, their trait map and the grid of their
-// pairs. Files, the readings of pairs and closing are the application's to
-// decide; the window says what the user asked for.
+// pairs, all read from the team document it is given. Files, the readings of
+// pairs and closing are the application's to decide; the window edits the
+// document and says what else the user asked for.
 class TeamWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TeamWindow(platform::Platform& platform, QWidget* parent = nullptr);
+    // The document outlives the window.
+    TeamWindow(platform::Platform& platform, TeamDocument& document, QWidget* parent = nullptr);
     ~TeamWindow() override;
 
-    const Team& team() const { return m_team; }
-    // A team as opened from a file: nothing in it is unsaved.
-    void setTeam(const Team& team);
-    // Adds people as an import does, as many as there is room for.
-    void addPeople(const std::vector<PersonDetails>& people);
-
-    // True after any change since the team was opened, saved or started.
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
+    const Team& team() const;
+    TeamDocument& document() const { return m_document; }
 
     // Hides the window without asking anything: the reading goes on in
     // another window.
     void closeForHandOver();
-    // An empty team, nothing unsaved, the name box empty and focused, the
-    // lists at their first items, the trait map in front.
+    // The name box empty and focused, the lists at their first items, nobody
+    // chosen, the trait map in front.
     void startAfresh();
 
 public slots:
@@ -60,8 +53,11 @@ public slots:
     void print();
 
 signals:
+    void newTeamRequested();
     void openTeamRequested();
+    // Save to the team's file, or ask for one when it has none.
     void saveTeamRequested();
+    void saveTeamAsRequested();
     void importRequested();
     // File, Save as PDF, or Yes to the offer after a failed print.
     void pdfRequested();
@@ -79,7 +75,11 @@ private:
     QWidget* buildPersonFrame();
     QWidget* buildTraitsPage();
     QWidget* buildPairsPage();
-    void teamChanged(int selectRow);
+    void teamChanged();
+    void showTitle();
+    void choosePerson(int row);
+    // The person form empty, for someone new: nobody chosen.
+    void clearForm();
     void showChosenPerson();
     // The shown details, the name cleaned of control characters; nothing
     // after saying that the name is missing.
@@ -89,14 +89,10 @@ private:
     void fitTraitColumns();
 
     platform::Platform& m_platform;
-    Team m_team;
-    bool m_modified = false;
+    TeamDocument& m_document;
 
     // The names measured for the views' headers, shared by all three.
     std::shared_ptr<MeasuredHeader::Sizes> m_headerSizes = std::make_shared<MeasuredHeader::Sizes>();
-    TeamPeopleModel* m_peopleModel = nullptr;
-    TraitMapModel* m_traitModel = nullptr;
-    PairGridModel* m_pairModel = nullptr;
 
     QTableView* m_people = nullptr;
     QLineEdit* m_name = nullptr;

@@ -1,0 +1,76 @@
+#include "app/PdfExport.h"
+
+#include "app/SaveName.h"
+#include "core/ProgramInfo.h"
+#include "core/documents/ReportPdfNames.h"
+#include "gui/widgets/TeamPrintout.h"
+#include "platform/Platform.h"
+
+#include <QString>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace PdfExport {
+
+namespace {
+
+// The path of a PDF file to write, ending in ".pdf"; empty when the user
+// cancels or keeps an existing file.
+QString askForPath(platform::Platform& platform, QWidget* over, const QString& title, const QString& suggestedName)
+{
+    platform::FileDialogSetup setup;
+    setup.title = title;
+    setup.nameFilters = {QStringLiteral("PDF (*.pdf)")};
+    setup.defaultSuffix = QStringLiteral("pdf");
+    setup.suggestedName = suggestedName;
+    setup.confirmOverwrite = true;
+    QString path = platform.getSaveFileName(over, setup);
+    if (path.isEmpty())
+        return {};
+    // Whatever the dialog let through, the file is a .pdf.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+        if (!SaveName::mayWriteChangedName(platform, over, path))
+            return {};
+    }
+    return path;
+}
+
+void write(platform::Platform& platform, QWidget* over, const QTextDocument& pages, const QString& path,
+           platform::DocumentSetup document, const char* failure)
+{
+    document.author = QString::fromUtf8(ProgramInfo::kTitle);
+    if (!platform.writePdf(pages, path, document))
+        platform.messageBox(over, QString::fromUtf8(failure), platform::Icon::Stop, platform::Buttons::Ok);
+}
+
+} // namespace
+
+void saveReport(platform::Platform& platform, QWidget* over, const Reading& reading, const QTextDocument& report)
+{
+    const std::string user = QString::fromStdString(reading.user.name).simplified().toStdString();
+    const std::string coworker = QString::fromStdString(reading.coworker.name).simplified().toStdString();
+    const QString path = askForPath(platform, over, QStringLiteral("Save Report as PDF"),
+                                    QString::fromStdString(ReportPdfNames::suggestedFileName(user, coworker)));
+    if (path.isEmpty())
+        return;
+    platform::DocumentSetup document;
+    document.title = QString::fromStdString(ReportPdfNames::documentTitle(user, coworker));
+    write(platform, over, report, path, document, "The report could not be saved as a PDF file.");
+}
+
+void saveTeam(platform::Platform& platform, QWidget* over, const Team& team)
+{
+    const QString path =
+        askForPath(platform, over, QStringLiteral("Save Team as PDF"), QStringLiteral("Team Reading.pdf"));
+    if (path.isEmpty())
+        return;
+    platform::DocumentSetup document;
+    document.title = QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading");
+    document.orientation = platform::PageOrientation::Landscape;
+    const std::unique_ptr<QTextDocument> pages = TeamPrintout::compose(team);
+    write(platform, over, *pages, path, document, "The team could not be saved as a PDF file.");
+}
+
+} // namespace PdfExport
