@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QClipboard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QProcess>
@@ -100,13 +102,13 @@ TEST_F(TeamWindowTest, AddUpdateAndRemoveKeepTheOrderPeopleWereAddedIn)
     window.close();
 }
 
-TEST_F(TeamWindowTest, AMissingNameGetsTheMainWindowsMessage)
+TEST_F(TeamWindowTest, AMissingNameIsAskedForAsThePersons)
 {
     TeamWindow& window = openTeamWindow();
     fill(window, PersonDetails{.name = "", .day = "5", .month = "May", .year = "1990"});
     control<QPushButton>(window, "cmdAdd")->click();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Please enter your name");
+    EXPECT_EQ(platform.messages[0].text, "Please enter the person's name");
     EXPECT_EQ(platform.messages[0].icon, platform::Icon::Stop);
     EXPECT_EQ(window.team().size(), 0u);
     EXPECT_EQ(window.focusWidget(), control<QLineEdit>(window, "txtName"));
@@ -125,7 +127,7 @@ TEST_F(TeamWindowTest, AMissingNameGetsTheMainWindowsMessage)
     control<QLineEdit>(window, "txtName")->clear();
     control<QPushButton>(window, "cmdUpdate")->click();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, "Please enter your name");
+    EXPECT_EQ(platform.messages[1].text, "Please enter the person's name");
     EXPECT_EQ(window.team().person(0).details.name, "  ");
     window.document().setModified(false);
     window.close();
@@ -675,5 +677,160 @@ TEST_F(TeamWindowTest, TheHeaderRowComesBackOnEveryPrintedPage)
     EXPECT_LT(text.indexOf(QStringLiteral("At level 3")),
               text.indexOf(QStringLiteral("Nobody on this team is at level 3 for Friendliness.")));
     window.document().setModified(false);
+    window.close();
+}
+
+// -- By keys alone -------------------------------------------------------------
+
+struct GridKey {
+    const char* label;
+    int startRow;
+    int startColumn;
+    Qt::Key key;
+    int row;
+    int column;
+};
+
+class PairGridKeys : public TeamWindowTest, public testing::WithParamInterface<GridKey> { };
+
+// Four people: the pairs are (0,1) (0,2) (0,3) (1,2) (1,3) (2,3).
+TEST_P(PairGridKeys, MoveBetweenPairsOnly)
+{
+    TeamWindow& window = teamOfThree();
+    add(window, kAnn);
+    ASSERT_TRUE(activate(&window));
+    auto* grid = control<QTableView>(window, "grdPairs");
+    control<QTabWidget>(window, "tabTeam")->setCurrentIndex(1);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(GetParam().startRow, GetParam().startColumn));
+    QTest::keyClick(grid, GetParam().key);
+    EXPECT_EQ(grid->currentIndex().row(), GetParam().row);
+    EXPECT_EQ(grid->currentIndex().column(), GetParam().column);
+    window.document().setModified(false);
+    window.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Team, PairGridKeys,
+    testing::Values(GridKey{"DownFromTheFirstPair", 0, 1, Qt::Key_Down, 1, 2},
+                    GridKey{"DownInAColumn", 0, 3, Qt::Key_Down, 1, 3},
+                    GridKey{"DownFromTheLastRowOfPairs", 2, 3, Qt::Key_Down, 2, 3},
+                    GridKey{"UpKeepsTheColumn", 1, 2, Qt::Key_Up, 0, 2},
+                    GridKey{"RightAtARowsEndGoesToTheNextRow", 0, 3, Qt::Key_Right, 1, 2},
+                    GridKey{"LeftAtARowsStartGoesToThePreviousRow", 1, 2, Qt::Key_Left, 0, 3},
+                    GridKey{"LeftFromTheFirstPairStays", 0, 1, Qt::Key_Left, 0, 1},
+                    GridKey{"HomeIsTheFirstPair", 2, 3, Qt::Key_Home, 0, 1},
+                    GridKey{"EndIsTheLastPair", 0, 1, Qt::Key_End, 2, 3}),
+    [](const testing::TestParamInfo<GridKey>& info) { return std::string(info.param.label); });
+
+TEST_F(TeamWindowTest, TabIntoThePairGridMakesTheFirstPairCurrentAndSpaceOpensIt)
+{
+    TeamWindow& window = teamOfThree();
+    ASSERT_TRUE(activate(&window));
+    auto* tabs = control<QTabWidget>(window, "tabTeam");
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    // From the tab strip, Tab enters the grid.
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    auto* grid = control<QTableView>(window, "grdPairs");
+    ASSERT_EQ(window.focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->currentIndex()));
+
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Space);
+    ResultsWindow* results = app->resultsWindow();
+    ASSERT_TRUE(results && results->isVisible());
+    EXPECT_EQ(app->reading().user, kAnn);
+    EXPECT_EQ(app->reading().coworker, kCy);
+
+    // Back: the pair that was opened is current again, and has the focus.
+    control<QPushButton>(*results, "cmdBack")->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 2));
+    window.document().setModified(false);
+    window.close();
+}
+
+TEST_F(TeamWindowTest, EnterInTheFormAddsOrUpdatesAsTheDefaultButtonShows)
+{
+    TeamWindow& window = openTeamWindow();
+    ASSERT_TRUE(activate(&window));
+    auto* add = control<QPushButton>(window, "cmdAdd");
+    auto* update = control<QPushButton>(window, "cmdUpdate");
+    EXPECT_TRUE(add->isDefault());
+    EXPECT_FALSE(update->isEnabled());
+
+    // Enter in the name box adds; the form is then empty and nobody chosen.
+    fill(window, kAnn);
+    QTest::keyClick(control<QLineEdit>(window, "txtName"), Qt::Key_Return);
+    ASSERT_EQ(window.team().size(), 1u);
+    EXPECT_EQ(control<QLineEdit>(window, "txtName")->text(), QString());
+    EXPECT_EQ(control<QComboBox>(window, "cboMonth")->currentIndex(), 0);
+    EXPECT_TRUE(control<QTableView>(window, "grdPeople")->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(window, "cmdRemove")->isEnabled());
+
+    // Enter in a list adds too.
+    fill(window, kBob);
+    QTest::keyClick(control<QComboBox>(window, "cboYear"), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(window.team().size(), 2u);
+
+    // Choosing a person fills the form; Enter then updates that person.
+    control<QTableView>(window, "grdPeople")->selectRow(0);
+    EXPECT_EQ(control<QLineEdit>(window, "txtName")->text(), "Ann");
+    EXPECT_TRUE(update->isDefault());
+    EXPECT_FALSE(add->isDefault());
+    control<QLineEdit>(window, "txtName")->setText(QStringLiteral("Anne"));
+    QTest::keyClick(control<QLineEdit>(window, "txtName"), Qt::Key_Return);
+    EXPECT_EQ(window.team().size(), 2u);
+    EXPECT_EQ(window.team().person(0).details.name, "Anne");
+    window.document().setModified(false);
+    window.close();
+}
+
+TEST_F(TeamWindowTest, CtrlCCopiesTheSelectionAsATableForASpreadsheet)
+{
+    TeamWindow& window = teamOfThree();
+    ASSERT_TRUE(activate(&window));
+    auto* people = control<QTableView>(window, "grdPeople");
+    people->setFocus();
+    people->selectAll();
+    QTest::keyClick(people, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Name\tBirth Date\tSun Sign\n"
+                                                    "Ann\tMarch 21, 1980\tAries\n"
+                                                    "Bob\tMay 1, 1975\tTaurus\n"
+                                                    "Cy\tOctober 30, 2001\tScorpio\n");
+
+    // Two cells of the trait map: the names in front, the captions on top.
+    auto* traits = control<QTableView>(window, "grdTraits");
+    traits->setFocus();
+    traits->selectionModel()->select(traits->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    traits->selectionModel()->select(traits->model()->index(1, 0), QItemSelectionModel::Select);
+    QTest::keyClick(traits, Qt::Key_C, Qt::ControlModifier);
+    const QString caption = traits->model()->headerData(0, Qt::Horizontal).toString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("\t%1\nAnn\t%2\nBob\t%3\n")
+                  .arg(caption, traits->model()->index(0, 0).data().toString(),
+                       traits->model()->index(1, 0).data().toString()));
+    window.document().setModified(false);
+    window.close();
+}
+
+// The design's size is larger than a small screen (the test screen is
+// 800x600): the window then fits, title bar and menu on screen.
+TEST_F(TeamWindowTest, FirstSizeAndPlaceFitTheScreensFreeArea)
+{
+    TeamWindow& window = openTeamWindow();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().width() << "x"
+                                                        << window.geometry().height();
+    EXPECT_GE(window.geometry().top(), available.top());
+    EXPECT_LE(window.minimumWidth(), available.width());
+    EXPECT_LE(window.minimumHeight(), available.height());
+    const QWidget* bar = control<QMenuBar>(window, "menuBar");
+    EXPECT_TRUE(available.contains(bar->mapToGlobal(bar->rect().center())));
     window.close();
 }

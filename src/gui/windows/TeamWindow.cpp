@@ -10,7 +10,9 @@
 #include "gui/widgets/Look.h"
 #include "gui/widgets/MeasuredHeader.h"
 #include "gui/widgets/PrintFailure.h"
+#include "gui/widgets/TableCopy.h"
 #include "gui/widgets/PairGridModel.h"
+#include "gui/widgets/PairGridView.h"
 #include "gui/widgets/TeamDocument.h"
 #include "gui/widgets/TeamPeopleModel.h"
 #include "gui/widgets/TeamPrintout.h"
@@ -26,6 +28,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +52,7 @@ const char* const kFunLine =
     "This reading is for fun and team conversation, not for hiring or evaluation.";
 const char* const kTeamFull = "A team holds at most 200 people.";
 const char* const kNoGaps = "Every trait has someone on this team at level 3.";
+const char* const kNameMissing = "Please enter the person's name";
 // Longer names would not fit a team file's line; the box stops well before.
 constexpr int kNameBoxLength = 256;
 
@@ -59,10 +65,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, cons
     return label;
 }
 
-QTableView* addView(QWidget* parent, const char* name, const QString& accessibleName,
+QTableView* addView(QTableView* view, const char* name, const QString& accessibleName,
                     const std::shared_ptr<MeasuredHeader::Sizes>& headerSizes)
 {
-    auto* view = new QTableView(parent);
     view->setObjectName(QLatin1String(name));
     MeasuredHeader::install(view, headerSizes);
     view->setAccessibleName(accessibleName);
@@ -127,9 +132,12 @@ TeamWindow::TeamWindow(platform::Platform& platform, TeamDocument& document, QWi
     auto* peopleColumn = new QVBoxLayout;
     peopleColumn->setSpacing(Look::px(45));
     QLabel* peopleLabel = addLabel(this, "lblPeople", QStringLiteral("&People"), Look::Colour::Silver);
-    m_people = addView(this, "grdPeople", QStringLiteral("People"), m_headerSizes);
+    m_people = addView(new QTableView(this), "grdPeople", QStringLiteral("People"), m_headerSizes);
     m_people->setModel(m_document.peopleModel());
     m_people->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Several rows for copying; one of them alone is the person edited.
+    m_people->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TableCopy::install(m_people);
     m_people->verticalHeader()->setVisible(false);
     m_people->horizontalHeader()->setStretchLastSection(true);
     m_people->horizontalHeader()->resizeSection(TeamPeopleModel::Name, Look::px(2600));
@@ -192,12 +200,71 @@ TeamWindow::TeamWindow(platform::Platform& platform, TeamDocument& document, QWi
     setTabOrder(m_update, m_remove);
     setTabOrder(m_remove, m_tabs);
 
-    resize(Look::px(15600), Look::px(10500));
-    setMinimumSize(Look::px(9000), Look::px(6600));
+    for (QWidget* box : std::initializer_list<QWidget*>{m_name, m_month, m_day, m_year})
+        box->installEventFilter(this);
+
     teamChanged();
     setWindowModified(m_document.isModified());
-    Look::centreOnScreen(this);
+    fitToScreen();
     m_name->setFocus();
+}
+
+void TeamWindow::fitToScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QSize size(Look::px(15600), Look::px(10500));
+    QSize minimum(Look::px(9000), Look::px(6600));
+    if (!screen) {
+        setMinimumSize(minimum);
+        resize(size);
+        return;
+    }
+    // Within the screen's free area at any scale, with room for the frame and
+    // title bar the window manager adds, so the title bar and the menu are
+    // always on screen.
+    const QRect available = screen->availableGeometry();
+    const QMargins frame(Look::px(120), Look::px(450), Look::px(120), Look::px(120));
+    const QSize room = available.size().shrunkBy(frame);
+    // Once shown, the window keeps the size the user gave it where it fits.
+    if (m_placed)
+        size = this->size();
+    m_placed = true;
+    size = size.boundedTo(room);
+    minimum = minimum.boundedTo(room);
+    setMinimumSize(minimum);
+    resize(size);
+    QRect outer(QPoint(), size.grownBy(frame));
+    outer.moveCenter(available.center());
+    outer.moveTopLeft(QPoint(std::max(outer.left(), available.left()), std::max(outer.top(), available.top())));
+    move(outer.topLeft());
+}
+
+bool TeamWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the person form adds the person it holds, or updates the
+    // person being edited: what the default button shows.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (chosenRow() >= 0)
+                updatePerson();
+            else
+                addPerson();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TeamWindow::showChoice()
+{
+    const bool chosen = chosenRow() >= 0;
+    m_update->setEnabled(chosen);
+    m_remove->setEnabled(chosen);
+    m_add->setEnabled(!team().full());
+    m_add->setDefault(!chosen);
+    m_update->setDefault(chosen);
 }
 
 TeamWindow::~TeamWindow() = default;
@@ -313,9 +380,11 @@ QWidget* TeamWindow::buildTraitsPage()
     auto* page = addPage("pageTraits");
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
 
-    m_traits = addView(page, "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
+    m_traits = addView(new QTableView(page), "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
     m_traits->setModel(m_document.traitModel());
     m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
+    m_traits->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TableCopy::install(m_traits);
     fixNameColumn(m_traits);
     fitTraitColumns();
     layout->addWidget(m_traits, 1);
@@ -335,7 +404,7 @@ QWidget* TeamWindow::buildPairsPage()
     auto* page = addPage("pagePairs");
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
 
-    m_pairs = addView(page, "grdPairs", QStringLiteral("Pairs"), m_headerSizes);
+    m_pairs = addView(new PairGridView(page), "grdPairs", QStringLiteral("Pairs"), m_headerSizes);
     m_pairs->setModel(m_document.pairModel());
     fixNameColumn(m_pairs);
     m_pairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -388,10 +457,7 @@ void TeamWindow::teamChanged()
     m_gaps->setText(gaps.join(QLatin1Char('\n')));
     m_gaps->setVisible(!gaps.isEmpty());
 
-    const bool chosen = chosenRow() >= 0;
-    m_update->setEnabled(chosen);
-    m_remove->setEnabled(chosen);
-    m_add->setEnabled(!team().full());
+    showChoice();
 }
 
 void TeamWindow::choosePerson(int row)
@@ -408,14 +474,13 @@ void TeamWindow::choosePerson(int row)
 int TeamWindow::chosenRow() const
 {
     const QModelIndexList rows = m_people->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
+    return rows.size() == 1 ? rows.front().row() : -1;
 }
 
 void TeamWindow::showChosenPerson()
 {
     const int row = chosenRow();
-    m_update->setEnabled(row >= 0);
-    m_remove->setEnabled(row >= 0);
+    showChoice();
     if (row < 0)
         return;
     const PersonDetails& details = team().person(static_cast<std::size_t>(row)).details;
@@ -433,8 +498,7 @@ bool TeamWindow::shownDetails(PersonDetails& details)
                             .year = m_year->currentText().toStdString()};
     if (!details.name.empty())
         return true;
-    m_platform.messageBox(this, QString::fromUtf8(ReadingInput::UserNameMissing), platform::Icon::Stop,
-                          platform::Buttons::Ok);
+    m_platform.messageBox(this, QString::fromUtf8(kNameMissing), platform::Icon::Stop, platform::Buttons::Ok);
     m_name->setFocus();
     return false;
 }
@@ -508,7 +572,7 @@ void TeamWindow::startAfresh()
 {
     clearForm();
     m_tabs->setCurrentIndex(0);
-    Look::centreOnScreen(this);
+    fitToScreen();
 }
 
 void TeamWindow::closeEvent(QCloseEvent* event)

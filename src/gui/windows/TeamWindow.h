@@ -68,6 +68,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -80,6 +81,11 @@ private:
     void choosePerson(int row);
     // The person form empty, for someone new: nobody chosen.
     void clearForm();
+    // Update and Remove only while someone is chosen; the default button
+    // says what Enter in the form does.
+    void showChoice();
+    // The first size and place: the design's size where the screen has room.
+    void fitToScreen();
     void showChosenPerson();
     // The shown details, the name cleaned of control characters; nothing
     // after saying that the name is missing.
@@ -109,4 +115,5 @@ private:
     // Measured once, and again after the fonts change (on a screen of
     // another resolution, say).
     std::vector<int> m_traitColumnWidths;
+    bool m_placed = false;
 };
