@@ -233,3 +233,33 @@ TEST_F(TeamViewsTest, LevelsInANewFontAreDrawnAsAFreshDelegateDrawsThem)
 }
 
 } // namespace
+
+struct ShadePalette {
+    const char* label;
+    QColor base;
+    QColor highlight;
+};
+
+class LevelShades : public TeamViewsTest, public testing::WithParamInterface<ShadePalette> { };
+
+// Three steps of one hue, each further from the cell's plain background than
+// the last: lightness alone tells them apart, in light and dark palettes.
+TEST_P(LevelShades, StepAwayFromTheBackgroundWithEachLevel)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, GetParam().base);
+    palette.setColor(QPalette::Highlight, GetParam().highlight);
+    const auto distance = [&](int level) {
+        return std::abs(LevelDelegate::shade(palette, level).lightness() - GetParam().base.lightness());
+    };
+    EXPECT_GT(distance(1), 8);
+    EXPECT_GT(distance(2), distance(1) + 20);
+    EXPECT_GT(distance(3), distance(2) + 20);
+    EXPECT_EQ(LevelDelegate::shade(palette, 3).hue(), GetParam().highlight.hue());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Team, LevelShades,
+    testing::Values(ShadePalette{"Light", Qt::white, QColor(0x30, 0x8c, 0xc6)},
+                    ShadePalette{"HighContrastDark", Qt::black, Qt::yellow}),
+    [](const testing::TestParamInfo<ShadePalette>& info) { return std::string(info.param.label); });

@@ -20,17 +20,46 @@ QSizeF barsSize(const QFontMetrics& metrics)
 
 } // namespace
 
-LevelDelegate::LevelDelegate(int levelRole, QObject* parent)
+LevelDelegate::LevelDelegate(int levelRole, int countRole, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_levelRole(levelRole)
+    , m_countRole(countRole)
 {
+}
+
+QColor LevelDelegate::shade(const QPalette& palette, int level)
+{
+    // One hue in three steps of depth: told apart by lightness, which
+    // colour-blind eyes and high-contrast palettes keep.
+    const QColor base = palette.color(QPalette::Normal, QPalette::Base);
+    const QColor hue = palette.color(QPalette::Normal, QPalette::Highlight);
+    const qreal share = level <= 1 ? 0.12 : level == 2 ? 0.32 : 0.55;
+    return QColor::fromRgbF(base.redF() + (hue.redF() - base.redF()) * share,
+                            base.greenF() + (hue.greenF() - base.greenF()) * share,
+                            base.blueF() + (hue.blueF() - base.blueF()) * share);
 }
 
 void LevelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QVariant levelData = index.data(m_levelRole);
     if (!levelData.isValid()) {
-        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant countRow = m_countRole >= 0 ? index.data(m_countRole) : QVariant();
+        if (!countRow.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.backgroundBrush = option.palette.brush(QPalette::Normal, QPalette::Button);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (countRow.toInt() == 1) {
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::Normal, QPalette::Text), 2));
+            painter->drawLine(option.rect.topLeft() + QPoint(0, 1), option.rect.topRight() + QPoint(1, 1));
+            painter->restore();
+        }
         return;
     }
     const int level = levelData.toInt();
@@ -39,6 +68,7 @@ void LevelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     initStyleOption(&item, index);
     const QString number = item.text;
     item.text.clear();
+    item.backgroundBrush = shade(option.palette, level);
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     // Background, selection and focus as the style draws them.

@@ -9,12 +9,18 @@
 #include <optional>
 
 // Draws a trait level as its number beside a shape: three bars of rising
-// height, as many filled as the level, so the level never rests on colour.
-// Cells without a level are drawn as usual.
+// height, as many filled as the level, on a shade of the palette's highlight
+// that deepens with the level, so a map shows its pattern at a glance and the
+// level never rests on colour alone. Cells with a count row (countRole, the
+// first count row 1) are set apart with a plain panel, the first with a rule
+// above it; other cells are drawn as usual.
 class LevelDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit LevelDelegate(int levelRole, QObject* parent = nullptr);
+    explicit LevelDelegate(int levelRole, int countRole = -1, QObject* parent = nullptr);
+
+    // The shade behind a level, 1 to 3, in the palette.
+    static QColor shade(const QPalette& palette, int level);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -33,5 +39,6 @@ private:
     static int numberWidth(Measures& measures, const QString& number);
 
     int m_levelRole;
+    int m_countRole;
     mutable std::optional<Measures> m_measures;
 };

@@ -86,6 +86,8 @@ QVariant TraitMapModel::data(const QModelIndex& index, int role) const
         switch (role) {
         case Qt::DisplayRole:
             return count;
+        case CountRowRole:
+            return level;
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return QStringLiteral("%1: %2 at level %3").arg(traitName(trait)).arg(count).arg(level);

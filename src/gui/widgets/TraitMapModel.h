@@ -14,6 +14,8 @@ class TraitMapModel final : public QAbstractTableModel {
 public:
     // The level, 1 to 3, of a person's cell; nothing on the count rows.
     static constexpr int LevelRole = Qt::UserRole + 1;
+    // On the count rows, the level the row counts, 1 to 3; nothing above.
+    static constexpr int CountRowRole = Qt::UserRole + 2;
 
     explicit TraitMapModel(const TeamDocument& document, QObject* parent = nullptr);
 

@@ -382,7 +382,7 @@ QWidget* TeamWindow::buildTraitsPage()
 
     m_traits = addView(new QTableView(page), "grdTraits", QStringLiteral("Trait map"), m_headerSizes);
     m_traits->setModel(m_document.traitModel());
-    m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, m_traits));
+    m_traits->setItemDelegate(new LevelDelegate(TraitMapModel::LevelRole, TraitMapModel::CountRowRole, m_traits));
     m_traits->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TableCopy::install(m_traits);
     fixNameColumn(m_traits);
