@@ -3,11 +3,15 @@
 #include "app/SaveName.h"
 #include "core/ProgramInfo.h"
 #include "core/documents/ReportPdfNames.h"
+#include "core/reading/ReadingPresenter.h"
+#include "gui/widgets/Look.h"
 #include "gui/widgets/TeamPrintout.h"
 #include "platform/Platform.h"
 
 #include <QString>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -47,6 +51,31 @@ void write(platform::Platform& platform, QWidget* over, const QTextDocument& pag
 
 } // namespace
 
+void composeReading(QTextDocument& pages, const Reading& reading, const QTextDocument& report)
+{
+    pages.clear();
+    pages.setDefaultFont(report.defaultFont());
+    QTextCursor cursor(&pages);
+    QTextCharFormat heading;
+    heading.setFont(Look::verdana(12, true));
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const ReadingPresenter::Presentation shown =
+        ReadingPresenter::presentReading(reading.userSign, reading.coworkerSign);
+    if (shown.pair) {
+        cursor.insertText(QStringLiteral("Compatibility"), heading);
+        cursor.insertBlock();
+        cursor.insertText(QString::fromStdString(shown.pair->key), bold);
+        cursor.insertBlock();
+        cursor.insertText(QString::fromUtf8(shown.pair->text.data(), static_cast<qsizetype>(shown.pair->text.size())),
+                          QTextCharFormat());
+        cursor.insertBlock();
+        cursor.insertBlock();
+    }
+    // The report as it prints, its links kept.
+    cursor.insertFragment(QTextDocumentFragment(&report));
+}
+
 void saveReport(platform::Platform& platform, QWidget* over, const Reading& reading, const QTextDocument& report)
 {
     const std::string user = QString::fromStdString(reading.user.name).simplified().toStdString();
@@ -57,19 +86,21 @@ void saveReport(platform::Platform& platform, QWidget* over, const Reading& read
         return;
     platform::DocumentSetup document;
     document.title = QString::fromStdString(ReportPdfNames::documentTitle(user, coworker));
-    write(platform, over, report, path, document, "The report could not be saved as a PDF file.");
+    QTextDocument pages;
+    composeReading(pages, reading, report);
+    write(platform, over, pages, path, document, "The report could not be saved as a PDF file.");
 }
 
-void saveTeam(platform::Platform& platform, QWidget* over, const Team& team)
+void saveTeam(platform::Platform& platform, QWidget* over, const Team& team, const QString& teamFile)
 {
-    const QString path =
-        askForPath(platform, over, QStringLiteral("Save Team as PDF"), QStringLiteral("Team Reading.pdf"));
+    const QString title = TeamPrintout::titleFor(teamFile);
+    const QString path = askForPath(platform, over, QStringLiteral("Save Team as PDF"), title + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     platform::DocumentSetup document;
-    document.title = QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading");
+    document.title = title;
     document.orientation = platform::PageOrientation::Landscape;
-    const std::unique_ptr<QTextDocument> pages = TeamPrintout::compose(team);
+    const std::unique_ptr<QTextDocument> pages = TeamPrintout::compose(team, title);
     write(platform, over, *pages, path, document, "The team could not be saved as a PDF file.");
 }
 

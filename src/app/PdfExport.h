@@ -15,10 +15,14 @@ class Platform;
 // path, and told when the file could not be written.
 namespace PdfExport {
 
-// The report of the reading, titled after its two people.
+// What a reading's PDF holds: the pair's compatibility paragraph, then the
+// report as it prints.
+void composeReading(QTextDocument& pages, const Reading& reading, const QTextDocument& report);
+
+// The reading's PDF, titled after its two people.
 void saveReport(platform::Platform& platform, QWidget* over, const Reading& reading, const QTextDocument& report);
 
-// The team's trait map in landscape.
-void saveTeam(platform::Platform& platform, QWidget* over, const Team& team);
+// The team's trait map in landscape, titled after the team's file.
+void saveTeam(platform::Platform& platform, QWidget* over, const Team& team, const QString& teamFile);
 
 } // namespace PdfExport

@@ -121,7 +121,7 @@ TeamWindow* WindowFlow::teamInstance()
         connect(window, &TeamWindow::saveTeamAsRequested, this, [this] { saveTeam(true); });
         connect(window, &TeamWindow::importRequested, this, &WindowFlow::importPeople);
         connect(window, &TeamWindow::pdfRequested, this,
-                [this, window] { PdfExport::saveTeam(m_platform, window, m_team->team()); });
+                [this, window] { PdfExport::saveTeam(m_platform, window, m_team->team(), m_team->filePath()); });
         connect(window, &TeamWindow::closeRequested, this, &WindowFlow::closeTeam);
     }
     return m_teamWindow.get();

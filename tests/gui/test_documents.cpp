@@ -4,6 +4,7 @@
 
 #include "app/HandOver.h"
 #include "core/ProgramInfo.h"
+#include "core/reading/ReadingTables.h"
 #include "core/report/ReadingFileFormat.h"
 #include "core/report/ReportDocument.h"
 #include "core/team/Team.h"
@@ -340,9 +341,14 @@ TEST_F(ReportPdfTest, TheMenuEntryWritesTheReportAsSearchableTextWithLinks)
     EXPECT_TRUE(bytes.contains("/URI (" + QByteArray(ProgramInfo::kSiteRoot))) << "to the publisher's site";
     EXPECT_TRUE(bytes.contains("Coworker compatibility of Ann and Bob")) << "the title";
     EXPECT_TRUE(bytes.contains("<dc:creator><rdf:Seq><rdf:li>Corvalen</rdf:li>")) << "the author";
-    // The same report the report window prints.
+    // The pair's compatibility first, then the same report the report
+    // window prints.
     ASSERT_EQ(platform.pdfs.size(), 1u);
-    EXPECT_TRUE(platform.pdfs[0].text.startsWith(QStringLiteral("Name: Ann")));
+    const QString pages = platform.pdfs[0].text;
+    const QString pair = QString::fromUtf8(ReadingTables::lookUpPair("Pisces", "Taurus")->text.data());
+    EXPECT_TRUE(pages.startsWith(QStringLiteral("Compatibility\nPisces-Taurus\n") + pair.left(40)))
+        << pages.left(200).toStdString();
+    EXPECT_LT(pages.indexOf(pair.right(30)), pages.indexOf(QStringLiteral("Name: Ann")));
 }
 
 TEST_F(ReportPdfTest, ANameWithoutTheSuffixGetsItAndAnExistingFileIsAskedAbout)

@@ -623,7 +623,8 @@ TEST_F(TeamWindowTest, SaveAsPdfWritesTheSamePagesInLandscape)
     EXPECT_EQ(platform.dialogs[0].setup.suggestedName, "Team Reading.pdf");
     ASSERT_EQ(platform.pdfs.size(), 1u);
     EXPECT_EQ(platform.pdfs[0].setup.orientation, platform::PageOrientation::Landscape);
-    EXPECT_EQ(platform.pdfs[0].setup.title, "Corvalen v1.15 - Team Reading");
+    // An unsaved team has no name of its own.
+    EXPECT_EQ(platform.pdfs[0].setup.title, "Team Reading");
     EXPECT_EQ(platform.pdfs[0].setup.author, "Corvalen");
     EXPECT_TRUE(platform.messages.empty());
 
@@ -647,6 +648,30 @@ TEST_F(TeamWindowTest, SaveAsPdfWritesTheSamePagesInLandscape)
     ASSERT_GE(sides.size(), 3) << pageSize.toStdString();
     EXPECT_GT(sides[0].toDouble(), sides[2].toDouble()) << pageSize.toStdString();
     window.document().setModified(false);
+    window.close();
+}
+
+// A saved team's PDF is titled after its file, and ends with the lines the
+// window shows under the map, "every trait" included.
+TEST_F(TeamWindowTest, ASavedTeamsPdfIsTitledAfterItsFileAndEndsAsTheWindowDoes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TeamWindow& window = teamOfThree();
+    // Someone at level 3 of every trait: Bob, Cy and a Leo between them.
+    add(window, PersonDetails{.name = "Dee", .day = "1", .month = "August", .year = "1990"});
+    add(window, PersonDetails{.name = "Gia", .day = "2", .month = "December", .year = "1995"});
+    ASSERT_EQ(control<QLabel>(window, "lblGaps")->text(), "Every trait has someone on this team at level 3.");
+    platform.fileNames = {path("crew.cwt")};
+    control<QAction>(window, "mnuSaveTeam")->trigger();
+    platform.fileNames = {path("crew.pdf")};
+    control<QAction>(window, "mnuSavePdf")->trigger();
+    ASSERT_EQ(platform.pdfs.size(), 1u);
+    EXPECT_EQ(platform.dialogs.back().setup.suggestedName, "crew.pdf");
+    EXPECT_EQ(platform.pdfs[0].setup.title, "crew");
+    const QString text = pdfText(path("crew.pdf")).simplified();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Team Reading: crew"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Every trait has someone on this team at level 3.")));
     window.close();
 }
 

@@ -32,4 +32,12 @@ std::vector<std::string> gaps(const Team& team)
     return lines;
 }
 
+std::vector<std::string> gapLines(const Team& team)
+{
+    std::vector<std::string> lines = gaps(team);
+    if (lines.empty() && !team.empty())
+        lines.emplace_back("Every trait has someone on this team at level 3.");
+    return lines;
+}
+
 } // namespace TeamTraits

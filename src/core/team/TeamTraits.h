@@ -22,4 +22,9 @@ Counts countLevels(const Team& team);
 // An empty team has no gaps: there is nobody to speak of.
 std::vector<std::string> gaps(const Team& team);
 
+// What the window and the printout say under the map: the gaps, or, when
+// every trait has someone at level 3, one line that says so. Nothing for an
+// empty team.
+std::vector<std::string> gapLines(const Team& team);
+
 } // namespace TeamTraits

@@ -5,6 +5,7 @@
 #include "core/team/TeamTraits.h"
 #include "gui/widgets/Look.h"
 
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -22,12 +23,19 @@ void writeCell(QTextTable* table, int row, int column, const QString& text, cons
 
 } // namespace
 
-std::unique_ptr<QTextDocument> compose(const Team& team)
+QString titleFor(const QString& filePath)
+{
+    const QString name = QFileInfo(filePath).fileName();
+    if (name.isEmpty())
+        return QStringLiteral("Team Reading");
+    return name.endsWith(QStringLiteral(".cwt"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
+std::unique_ptr<QTextDocument> compose(const Team& team, const QString& documentTitle)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(Look::verdana(7));
-    document->setMetaInformation(QTextDocument::DocumentTitle,
-                                 QString::fromUtf8(ProgramInfo::kWindowCaption) + QStringLiteral(" - Team Reading"));
+    document->setMetaInformation(QTextDocument::DocumentTitle, documentTitle);
     QTextCursor cursor(document.get());
 
     QTextCharFormat plain;
@@ -36,7 +44,8 @@ std::unique_ptr<QTextDocument> compose(const Team& team)
     QTextCharFormat title = bold;
     title.setFont(Look::verdana(12, true));
 
-    cursor.insertText(QStringLiteral("Team Reading"), title);
+    const QString heading = QStringLiteral("Team Reading");
+    cursor.insertText(documentTitle == heading ? heading : heading + QStringLiteral(": ") + documentTitle, title);
     cursor.insertBlock();
 
     const int traits = ReadingTables::TraitCount;
@@ -72,7 +81,7 @@ std::unique_ptr<QTextDocument> compose(const Team& team)
     }
 
     cursor.movePosition(QTextCursor::End);
-    for (const std::string& line : TeamTraits::gaps(team)) {
+    for (const std::string& line : TeamTraits::gapLines(team)) {
         cursor.insertBlock();
         cursor.insertText(QString::fromStdString(line), plain);
     }

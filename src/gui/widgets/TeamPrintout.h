@@ -11,6 +11,12 @@
 // counts per level and the traits nobody is high in.
 namespace TeamPrintout {
 
-std::unique_ptr<QTextDocument> compose(const Team& team);
+// "Team Reading" for a team without a file, else the file's name without
+// its ".cwt".
+QString titleFor(const QString& filePath);
+
+// The pages under the title (as the document's title, and as its heading
+// after "Team Reading" for a team with a file).
+std::unique_ptr<QTextDocument> compose(const Team& team, const QString& title);
 
 } // namespace TeamPrintout

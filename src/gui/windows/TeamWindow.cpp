@@ -51,7 +51,6 @@ namespace {
 const char* const kFunLine =
     "This reading is for fun and team conversation, not for hiring or evaluation.";
 const char* const kTeamFull = "A team holds at most 200 people.";
-const char* const kNoGaps = "Every trait has someone on this team at level 3.";
 const char* const kNameMissing = "Please enter the person's name";
 // Longer names would not fit a team file's line; the box stops well before.
 constexpr int kNameBoxLength = 256;
@@ -450,10 +449,8 @@ void TeamWindow::teamChanged()
     fitTraitColumns();
 
     QStringList gaps;
-    for (const std::string& line : TeamTraits::gaps(team()))
+    for (const std::string& line : TeamTraits::gapLines(team()))
         gaps << QString::fromStdString(line);
-    if (gaps.isEmpty() && !team().empty())
-        gaps << QString::fromUtf8(kNoGaps);
     m_gaps->setText(gaps.join(QLatin1Char('\n')));
     m_gaps->setVisible(!gaps.isEmpty());
 
@@ -547,7 +544,7 @@ void TeamWindow::openPair(const QModelIndex& index)
 void TeamWindow::print()
 {
     // Landscape: twelve trait columns and the names fit across the page.
-    const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(team());
+    const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(team(), TeamPrintout::titleFor(m_document.filePath()));
     if (m_platform.printDocument(*document, platform::PageOrientation::Landscape))
         return;
     if (PrintFailure::offerPdf(m_platform, this))
