@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -15,6 +16,15 @@ bool mayWriteChangedName(platform::Platform& platform, QWidget* parent, const QS
         QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
     return platform.messageBox(parent, question, platform::Icon::Information, platform::Buttons::YesNo)
         == platform::Answer::Yes;
+}
+
+QString finalPath(platform::Platform& platform, QWidget* parent, const QString& chosen, DocumentKind kind)
+{
+    const QString path = QFile::decodeName(QByteArray::fromStdString(savedPath(QFile::encodeName(chosen).toStdString(), kind)));
+    // The dialog asked about replacing the name it returned, not this one.
+    if (path != chosen && !mayWriteChangedName(platform, parent, path))
+        return {};
+    return path;
 }
 
 } // namespace SaveName
