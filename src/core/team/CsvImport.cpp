@@ -2,7 +2,7 @@
 
 #include "core/reading/ReadingInput.h"
 #include "core/team/Team.h"
-#include "core/team/Utf8.h"
+#include "core/text/Utf8.h"
 #include "core/text/TextEncoding.h"
 
 #include <algorithm>

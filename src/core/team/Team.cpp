@@ -2,7 +2,7 @@
 
 #include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingTables.h"
-#include "core/team/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,10 +17,10 @@ bool isListItem(const std::vector<std::string>& items, std::string_view text)
 bool isText(std::string_view name)
 {
     while (!name.empty()) {
-        const std::optional<Utf8::Character> c = Utf8::first(name);
-        if (!c || Utf8::isControl(c->code))
+        const Utf8::Character c = Utf8::next(name);
+        if (!c.wellFormed || Utf8::isControl(c.code))
             return false;
-        name.remove_prefix(c->bytes);
+        name.remove_prefix(c.bytes);
     }
     return true;
 }
@@ -65,17 +65,12 @@ std::string Team::cleanName(std::string_view name)
     std::string clean;
     clean.reserve(name.size());
     while (!name.empty()) {
-        const std::optional<Utf8::Character> c = Utf8::first(name);
-        if (!c) {
-            Utf8::append(clean, U'\uFFFD');
-            name.remove_prefix(1);
-            continue;
-        }
-        if (Utf8::isControl(c->code))
+        const Utf8::Character c = Utf8::next(name);
+        if (Utf8::isControl(c.code))
             clean += ' ';
         else
-            clean.append(name.substr(0, c->bytes));
-        name.remove_prefix(c->bytes);
+            Utf8::append(clean, c.code);
+        name.remove_prefix(c.bytes);
     }
     return clean;
 }

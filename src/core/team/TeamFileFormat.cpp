@@ -1,6 +1,6 @@
 #include "core/team/TeamFileFormat.h"
 
-#include "core/team/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <charconv>
 #include <vector>
