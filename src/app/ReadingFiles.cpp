@@ -115,7 +115,8 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
     const QString path = SaveName::finalPath(platform, parent, chosen, DocumentKind::Reading);
     if (path.isEmpty())
         return;
-    if (!platform::RegularFile::write(path, QByteArrayView(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()))))
+    const QByteArrayView bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    if (!platform::RegularFile::write(path, bytes))
         stop(platform, parent, kNotSaved);
 }
 
