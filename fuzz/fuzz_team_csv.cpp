@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.line > previous && error.line <= lines);
         previous = error.line;
         FUZZ_CHECK(CsvImport::describe(error).starts_with("Line " + std::to_string(error.line) + ": "));
-        if (error.problem == CsvImport::Problem::TeamFull)
+        FUZZ_CHECK((error.problem == CsvImport::Problem::Person) == (error.person != Team::Problem::None));
+        if (error.person == Team::Problem::TeamFull)
             FUZZ_CHECK(result.people.size() == room);
     }
     FUZZ_CHECK(!CsvImport::summary(result).empty());

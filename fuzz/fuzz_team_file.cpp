@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!read.team) {
         FUZZ_CHECK(read.error != TeamFileFormat::Error::None);
+        FUZZ_CHECK((read.error == TeamFileFormat::Error::Person) == (read.problem != Team::Problem::None));
         const std::string message = TeamFileFormat::describe(read);
         if (read.error == TeamFileFormat::Error::TooLarge) {
             FUZZ_CHECK(bytes.size() > TeamFileFormat::kMaxFileBytes);

@@ -3,6 +3,11 @@
 #include "FuzzSupport.h"
 
 #include "core/text/TextEncoding.h"
+#include "core/text/Utf8.h"
+
+#include <QList>
+#include <QString>
+#include <QStringDecoder>
 
 #include <set>
 
@@ -142,6 +147,25 @@ void checkByteConversions(std::string_view text, const std::optional<std::u32str
 
 } // namespace
 
+// The program's one UTF-8 decoder reads any bytes as Qt's decoder does:
+// each byte that begins no well-formed character is one U+FFFD.
+void checkUtf8(std::string_view text, const std::optional<std::u32string>& codes)
+{
+    std::u32string ours;
+    for (std::string_view rest = text; !rest.empty();) {
+        const Utf8::Character c = Utf8::next(rest);
+        FUZZ_CHECK(c.bytes >= 1 && c.bytes <= rest.size());
+        ours += c.code;
+        rest.remove_prefix(c.bytes);
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QList<uint> qt = QString(decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+                               .toUcs4();
+    FUZZ_CHECK(ours == std::u32string(qt.begin(), qt.end()));
+    FUZZ_CHECK(Utf8::isValid(text) == codes.has_value());
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     checkEveryCharacter();
@@ -155,5 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEncodeText(text, codes);
     checkDecodeText(text, codes);
     checkByteConversions(text, codes);
+    checkUtf8(text, codes);
     return 0;
 }

@@ -16,7 +16,7 @@ if [ "${1:-}" = "--test" ]; then
     libgtest-dev
     desktop-file-utils appstream
     xvfb xdotool openbox x11-utils x11-apps xclip
-    poppler-utils lintian shared-mime-info libxml2-utils
+    poppler-utils lintian shared-mime-info libglib2.0-bin libxml2-utils
     at-spi2-core python3-pyatspi dbus-daemon
     clang clang-tidy libclang-rt-14-dev
   )

@@ -3,6 +3,7 @@
 #include "app/HandOverListener.h"
 #include "app/UpdateCheck.h"
 #include "app/WindowFlow.h"
+#include "core/documents/DocumentKind.h"
 #include "core/publisher/BannerDraw.h"
 #include "gui/windows/MainWindow.h"
 #include "platform/Log.h"
@@ -109,7 +110,7 @@ void Application::listenForHandOvers()
 
 void Application::openFile(const QString& path)
 {
-    if (path.endsWith(QStringLiteral(".cwt"), Qt::CaseInsensitive))
+    if (documentKindOf(path.toStdString()) == DocumentKind::Team)
         openTeamFile(path);
     else
         openReadingFile(path);

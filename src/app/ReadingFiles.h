@@ -16,10 +16,10 @@ class Platform;
 // file back.
 namespace ReadingFiles {
 
-// Asks for a path and writes the reading; nothing is written when the user
-// cancels, and a failure leaves any existing file untouched. A path that does
-// not end in ".cwc" gets it, so the file opens again. Only a regular file is
-// ever replaced; a link to one keeps pointing at it.
+// Asks for a path and writes the reading (RegularFile::write); nothing is
+// written when the user cancels, and a failure leaves any existing file
+// untouched. A path that does not end in ".cwc" gets it, so the file opens
+// again (SaveName::finalPath).
 void saveReading(platform::Platform& platform, const Reading& reading, QWidget* parent);
 
 // Asks for a .cwc file and reads its eight fields. Nothing when the user
@@ -28,7 +28,8 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
 std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platform, QWidget* parent);
 
 // The same for a path the user gave otherwise: on the command line, from the
-// file manager, by dropping it on a window.
+// file manager, by dropping it on a window. A file that is missing or cannot
+// be read is named in a message and gives nothing.
 std::optional<ReadingFileFormat::Fields> openReadingFile(platform::Platform& platform, const QString& path,
                                                          QWidget* parent);
 

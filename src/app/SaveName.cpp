@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -15,6 +16,16 @@ bool mayWriteChangedName(platform::Platform& platform, QWidget* parent, const QS
         QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
     return platform.messageBox(parent, question, platform::Icon::Information, platform::Buttons::YesNo)
         == platform::Answer::Yes;
+}
+
+QString finalPath(platform::Platform& platform, QWidget* parent, const QString& chosen, DocumentKind kind)
+{
+    const std::string saved = savedPath(QFile::encodeName(chosen).toStdString(), kind);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(saved));
+    // The dialog asked about replacing the name it returned, not this one.
+    if (path != chosen && !mayWriteChangedName(platform, parent, path))
+        return {};
+    return path;
 }
 
 } // namespace SaveName

@@ -1,13 +1,13 @@
 #include "app/TeamFiles.h"
 
+#include "app/FileMessages.h"
+#include "app/SaveName.h"
+#include "core/documents/DocumentKind.h"
 #include "core/team/CsvImport.h"
 #include "core/team/TeamFileFormat.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace TeamFiles {
 
@@ -16,41 +16,11 @@ namespace {
 const char* const kTeamFilter = "Corvalen team (*.cwt)";
 const char* const kNotSaved = "The team could not be saved.";
 const char* const kNotOpened = "The team could not be opened.";
-const char* const kNotRead = "The file could not be read.";
 
 void tell(platform::Platform& platform, QWidget* parent, const QString& text,
           platform::Icon icon = platform::Icon::Stop)
 {
     platform.messageBox(parent, text, icon, platform::Buttons::Ok);
-}
-
-bool writeFile(const QString& path, const std::string& bytes)
-{
-    // Only a regular file may be replaced; a FIFO or device stays untouched.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        qCWarning(lcFiles) << "not replacing" << path << ": it is not a regular file";
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcFiles) << "cannot write" << path << ":" << file.errorString();
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    // Flushing first reports a short write on a full disk, which commit()
-    // alone would miss.
-    if (file.write(bytes.data(), size) != size || !file.flush()) {
-        qCWarning(lcFiles) << "writing" << path << "failed:" << file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcFiles) << "replacing" << path << "failed:" << file.errorString();
-        return false;
-    }
-    return true;
 }
 
 // The file's first bytes, one more than the limit so that a larger file
@@ -62,7 +32,7 @@ std::optional<QByteArray> readBounded(platform::Platform& platform, const QStrin
         platform::RegularFile::readPrefix(path, static_cast<qint64>(limit) + 1);
     if (prefix.status != platform::RegularFile::Status::Read) {
         qCWarning(lcFiles) << "cannot read" << path << ":" << prefix.reason;
-        tell(platform, parent, QString::fromUtf8(kNotRead));
+        tell(platform, parent, FileMessages::notRead(path, prefix.status));
         return std::nullopt;
     }
     return prefix.bytes;
@@ -75,25 +45,30 @@ std::string_view viewOf(const QByteArray& bytes)
 
 } // namespace
 
-std::optional<QString> saveTeam(platform::Platform& platform, const Team& team, QWidget* parent,
-                                const QString& givenPath)
+std::optional<QString> saveTeam(platform::Platform& platform, const Team& team, QWidget* parent)
 {
-    QString path = givenPath;
-    if (path.isEmpty()) {
-        platform::FileDialogSetup setup;
-        setup.title = QStringLiteral("Save Team");
-        setup.nameFilters = {QString::fromUtf8(kTeamFilter)};
-        setup.defaultSuffix = QStringLiteral("cwt");
-        setup.confirmOverwrite = true;
-        path = platform.getSaveFileName(parent, setup);
-    }
-    if (path.isEmpty())
+    platform::FileDialogSetup setup;
+    setup.title = QStringLiteral("Save Team");
+    setup.nameFilters = {QString::fromUtf8(kTeamFilter)};
+    setup.defaultSuffix = QStringLiteral("cwt");
+    setup.confirmOverwrite = true;
+    const QString chosen = platform.getSaveFileName(parent, setup);
+    if (chosen.isEmpty())
         return std::nullopt;
-    if (!writeFile(path, TeamFileFormat::write(team))) {
-        tell(platform, parent, QString::fromUtf8(kNotSaved));
+    // Every way in knows a team by ".cwt", so any other name gets it.
+    const QString path = SaveName::finalPath(platform, parent, chosen, DocumentKind::Team);
+    if (path.isEmpty() || !writeTeam(platform, team, path, parent))
         return std::nullopt;
-    }
     return path;
+}
+
+bool writeTeam(platform::Platform& platform, const Team& team, const QString& path, QWidget* parent)
+{
+    const std::string bytes = TeamFileFormat::write(team);
+    if (platform::RegularFile::write(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        return true;
+    tell(platform, parent, QString::fromUtf8(kNotSaved));
+    return false;
 }
 
 std::optional<OpenedTeam> openTeam(platform::Platform& platform, QWidget* parent)

@@ -333,11 +333,16 @@ bool WindowFlow::mayDropTeamChanges(QWidget* over)
 
 bool WindowFlow::saveTeam(bool askForPath)
 {
-    const std::optional<QString> path = TeamFiles::saveTeam(m_platform, m_team->team(), shownWindow(),
-                                                            askForPath ? QString() : m_team->filePath());
-    if (!path)
+    QString path = askForPath ? QString() : m_team->filePath();
+    if (path.isEmpty()) {
+        const std::optional<QString> chosen = TeamFiles::saveTeam(m_platform, m_team->team(), shownWindow());
+        if (!chosen)
+            return false;
+        path = *chosen;
+    } else if (!TeamFiles::writeTeam(m_platform, m_team->team(), path, shownWindow())) {
         return false;
-    m_team->markSaved(QFileInfo(*path).absoluteFilePath());
+    }
+    m_team->markSaved(QFileInfo(path).absoluteFilePath());
     return true;
 }
 

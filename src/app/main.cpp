@@ -8,11 +8,56 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
+namespace {
+
+void describeOptions(QCommandLineParser& options)
+{
+    options.setApplicationDescription(QStringLiteral("How well two people work together, by their sun signs."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QStringLiteral("A saved reading (.cwc) or team (.cwt) to open."),
+                                  QStringLiteral("[file]"));
+}
+
+// --help and --version answer on the terminal, and need no display: they are
+// read here, before QApplication, which ends the program (status 134) where
+// there is none. Anything else returns at once, so an ordinary start pays
+// only for a look at its arguments.
+void answerHelpOrVersion(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser options;
+    describeOptions(options);
+    // Qt's own options (-platform, -style, ...) are unknown here; they do not
+    // keep --help from answering.
+    options.parse(arguments);
+    const bool helpAll = options.isSet(QStringLiteral("help-all"));
+    const bool help = options.isSet(QStringLiteral("help"));
+    const bool version = options.isSet(QStringLiteral("version"));
+    if (!help && !helpAll && !version)
+        return;
+    QCoreApplication terminal(argc, argv);
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ProgramInfo::kVersion));
+    // Each of these ends the program with status 0.
+    if (helpAll)
+        options.process(terminal);
+    if (help)
+        options.showHelp(0);
+    options.showVersion();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    answerHelpOrVersion(argc, argv);
     FontWarmUp fonts;
     // QApplication takes its own options (-platform, -style, ...) out first.
     QApplication qtApp(argc, argv);
@@ -25,13 +70,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.starloom.Corvalen"));
 
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("How well two people work together, by their sun signs."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("file"),
-                                  QStringLiteral("A saved reading (.cwc) or team (.cwt) to open."),
-                                  QStringLiteral("[file]"));
-    // --help, --version and unknown options end here, with their text on the terminal.
+    describeOptions(options);
+    // Unknown options end here, with their text on the terminal.
     options.process(qtApp);
     const QStringList files = options.positionalArguments();
     // A file manager starts one copy per file; the first file is the one.

@@ -1,15 +1,13 @@
 #include "platform/PdfFile.h"
 
-#include "platform/Log.h"
+#include "platform/RegularFile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
-
-#include <memory>
 
 namespace platform {
 
@@ -48,14 +46,13 @@ QByteArray xmpMetadata(const DocumentSetup& setup)
 
 bool writePdfFile(const QTextDocument& document, const QString& path, const DocumentSetup& setup)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPrint) << "cannot write" << path << ":" << file.errorString();
-        return false;
-    }
+    // Laid out in memory first: the file is then written whole or not at all,
+    // as every file the program saves.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        // The writer finishes the file when it goes, before the commit.
-        QPdfWriter writer(&file);
+        // The writer finishes the PDF when it goes.
+        QPdfWriter writer(&pdf);
         writer.setTitle(setup.title);
         writer.setCreator(setup.author);
         writer.setDocumentXmpMetadata(xmpMetadata(setup));
@@ -67,18 +64,7 @@ bool writePdfFile(const QTextDocument& document, const QString& path, const Docu
         // keeps its own layout.
         document.print(&writer);
     }
-    // A short write (a full disk) shows here, before the old file is replaced.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        qCWarning(lcPrint) << "writing" << path << "failed:" << file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcPrint) << "replacing" << path << "failed:" << file.errorString();
-        return false;
-    }
-    return true;
+    return RegularFile::write(path, pdf.data());
 }
 
 } // namespace platform

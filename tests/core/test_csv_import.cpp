@@ -16,7 +16,13 @@ PersonDetails Person(std::string name, std::string month, std::string day, std::
     return PersonDetails{.name = std::move(name), .day = std::move(day), .month = std::move(month), .year = std::move(year)};
 }
 
-constexpr std::size_t kRoom = 200;
+constexpr std::size_t kRoom = Team::kMaxPeople;
+
+// A line whose person the team does not take.
+LineError person(std::size_t line, Team::Problem problem)
+{
+    return {line, Problem::Person, problem};
+}
 
 } // namespace
 
@@ -74,11 +80,11 @@ TEST(CsvImport, FailingLinesAreListedByNumberAndTheGoodOnesKept)
                                                          Person("Hal", "March", "21", "1980"),
                                                          Person("Ida May", "February", "29", "2000")}));
     EXPECT_EQ(result.errors, (std::vector<LineError>{
-                                 {3, Problem::NameMissing},
+                                 person(3, Team::Problem::NameMissing),
                                  {4, Problem::DateMissing},
                                  {6, Problem::DateNotIso},
                                  {7, Problem::DateNotReal},
-                                 {8, Problem::YearOutOfRange},
+                                 person(8, Team::Problem::YearUnknown),
                                  {9, Problem::DateNotReal},
                                  {10, Problem::ExtraColumns},
                                  {14, Problem::DateNotReal},
@@ -91,15 +97,15 @@ TEST(CsvImport, FailingLinesAreListedByNumberAndTheGoodOnesKept)
 TEST(CsvImport, DescribesEachProblem)
 {
     const std::vector<std::pair<LineError, std::string>> cases = {
-        {{3, Problem::NameMissing}, "Line 3: the name is empty."},
-        {{4, Problem::NameTooLong}, "Line 4: the name is too long."},
+        {person(3, Team::Problem::NameMissing), "Line 3: the name is empty."},
+        {person(4, Team::Problem::NameTooLong), "Line 4: the name is too long."},
         {{5, Problem::DateMissing}, "Line 5: there is no birth date."},
         {{6, Problem::DateNotIso}, "Line 6: the birth date is not written as YYYY-MM-DD."},
         {{7, Problem::DateNotReal}, "Line 7: the birth date is not a date of the calendar."},
-        {{8, Problem::YearOutOfRange}, "Line 8: the birth year is not from 1900 to 2050."},
+        {person(8, Team::Problem::YearUnknown), "Line 8: the birth year is not a year from 1900 to 2050."},
         {{9, Problem::ExtraColumns}, "Line 9: the line holds more than a name and a birth date."},
         {{10, Problem::UnclosedQuote}, "Line 10: a quoted field is never closed."},
-        {{11, Problem::TeamFull}, "Line 11: the team already has 200 people."},
+        {person(11, Team::Problem::TeamFull), "Line 11: a team holds at most 200 people."},
     };
     for (const auto& [error, text] : cases)
         EXPECT_EQ(CsvImport::describe(error), text);
@@ -112,7 +118,7 @@ TEST(CsvImport, BoundedByTheRoomLeftAndTheFileSize)
         file += "P" + std::to_string(i) + ",1980-03-21\n";
     const CsvImport::Result result = CsvImport::parse(file, 3);
     EXPECT_EQ(result.people.size(), 3u);
-    EXPECT_EQ(result.errors, (std::vector<LineError>{{5, Problem::TeamFull}, {6, Problem::TeamFull}}));
+    EXPECT_EQ(result.errors, (std::vector<LineError>{person(5, Team::Problem::TeamFull), person(6, Team::Problem::TeamFull)}));
 
     const std::string atLimit = std::string(CsvImport::kMaxFileBytes - 16, ' ') + "\nAnn,1980-03-21\n";
     ASSERT_EQ(atLimit.size(), CsvImport::kMaxFileBytes);
@@ -123,7 +129,7 @@ TEST(CsvImport, BoundedByTheRoomLeftAndTheFileSize)
     EXPECT_TRUE(large.errors.empty());
 
     std::string longName = "name,date\n" + std::string(Team::kMaxNameBytes + 1, 'n') + ",1980-03-21\n";
-    EXPECT_EQ(CsvImport::parse(longName, kRoom).errors, (std::vector<LineError>{{2, Problem::NameTooLong}}));
+    EXPECT_EQ(CsvImport::parse(longName, kRoom).errors, (std::vector<LineError>{person(2, Team::Problem::NameTooLong)}));
 }
 
 TEST(CsvImport, SummaryCountsTheAddedAndListsTheFirstFailingLines)
@@ -136,8 +142,8 @@ TEST(CsvImport, SummaryCountsTheAddedAndListsTheFirstFailingLines)
     result.errors = {{4, Problem::DateNotIso}};
     EXPECT_EQ(CsvImport::summary(result), "7 people were added.\nThis line was not added:\n"
                                           "Line 4: the birth date is not written as YYYY-MM-DD.");
-    result.errors = {{2, Problem::NameMissing}, {3, Problem::NameMissing}, {9, Problem::TeamFull},
-                     {10, Problem::TeamFull}};
+    result.errors = {person(2, Team::Problem::NameMissing), person(3, Team::Problem::NameMissing),
+                     person(9, Team::Problem::TeamFull), person(10, Team::Problem::TeamFull)};
     EXPECT_EQ(CsvImport::summary(result, 2), "7 people were added.\nThese lines were not added:\n"
                                              "Line 2: the name is empty.\nLine 3: the name is empty.\n"
                                              "... and 2 more lines.");

@@ -1,5 +1,7 @@
 #include "core/reading/ReadingTables.h"
+#include "core/team/CsvImport.h"
 #include "core/team/Team.h"
+#include "core/team/TeamFileFormat.h"
 #include "core/team/TeamTraits.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +173,50 @@ TEST(TeamTraits, GapsNameEveryTraitNobodyHasAtLevelThreeInReportOrder)
     team.add(Person("Tom", "May", "1"));
     EXPECT_TRUE(TeamTraits::gaps(team).empty());
     EXPECT_TRUE(TeamTraits::gaps(Team()).empty());
+}
+
+namespace {
+
+struct ProblemText {
+    const char* label;
+    Team::Problem problem;
+    const char* message;
+};
+
+class ProblemTexts : public testing::TestWithParam<ProblemText> { };
+
+} // namespace
+
+TEST_P(ProblemTexts, AreOneSentenceOrTheEndOfALine)
+{
+    std::string clause = GetParam().message;
+    clause[0] = static_cast<char>(clause[0] - 'A' + 'a');
+    EXPECT_EQ(Team::message(GetParam().problem), GetParam().message);
+    EXPECT_EQ(Team::describe(GetParam().problem), clause);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Team, ProblemTexts,
+    testing::Values(ProblemText{"NameMissing", Team::Problem::NameMissing, "The name is empty."},
+                    ProblemText{"NameTooLong", Team::Problem::NameTooLong, "The name is too long."},
+                    ProblemText{"NameNotText", Team::Problem::NameNotText, "The name holds a control character."},
+                    ProblemText{"MonthUnknown", Team::Problem::MonthUnknown,
+                                "The birth month is not a month name from January to December."},
+                    ProblemText{"DayUnknown", Team::Problem::DayUnknown, "The birth day is not a number from 1 to 31."},
+                    ProblemText{"YearUnknown", Team::Problem::YearUnknown, "The birth year is not a year from 1900 to 2050."},
+                    ProblemText{"TeamFull", Team::Problem::TeamFull, "A team holds at most 200 people."}),
+    [](const testing::TestParamInfo<ProblemText>& info) { return std::string(info.param.label); });
+
+// The team file and the CSV import tell of the same person in the same words.
+TEST(Team, TheFileAndTheImportDescribeAPersonAlike)
+{
+    const TeamFileFormat::Result file = TeamFileFormat::parse("Corvalen team\t1\nAnn\tMarch\t21\t1899\n");
+    const CsvImport::Result csv = CsvImport::parse("Name,Birth date\nAnn,1899-03-21\n", Team::kMaxPeople);
+    ASSERT_EQ(file.problem, Team::Problem::YearUnknown);
+    ASSERT_EQ(csv.errors.size(), 1u);
+    EXPECT_EQ(csv.errors.front().person, Team::Problem::YearUnknown);
+    const std::string said = "Line 2: " + Team::describe(Team::Problem::YearUnknown);
+    EXPECT_EQ(TeamFileFormat::describe(file), said);
+    EXPECT_EQ(CsvImport::describe(csv.errors.front()), said);
+    EXPECT_EQ(Team::describe(Team::Problem::None), "");
 }

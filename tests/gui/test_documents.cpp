@@ -95,7 +95,8 @@ TEST_P(RefusedFiles, SayWhatTheOpenButtonSaysAndTheMainWindowStays)
     }
     ASSERT_TRUE(app->start(path));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(platform.messages[0].text,
+              QString::fromUtf8(GetParam().message).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path)));
     EXPECT_TRUE(app->mainWindow()->isVisible());
     EXPECT_EQ(shownPair(), QString());
     EXPECT_FALSE(app->hasQuit());
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedFile{"NotAReadingName", "notes.txt", "Ann\r\n", "Please Check The File."},
                     RefusedFile{"AFolder", "", QByteArray(), "Please Check The File."},
                     RefusedFile{"NoNamesInside", "empty.cwc", "", "Please enter your name"},
-                    RefusedFile{"Missing", "gone.cwc", QByteArray(), "Please enter your name"}),
+                    RefusedFile{"Missing", "gone.cwc", QByteArray(), "There is no file \"%1\"."}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.label); });
 
 TEST_F(DocumentsTest, AFileReplacesTheReadingShownInTheResultsWindow)
@@ -384,6 +385,7 @@ TEST_F(ReportPdfTest, AFailedWriteSaysSoAndKeepsTheOldFile)
     {
         // A folder that takes no new file: the temporary file cannot be made.
         UnwritableFolder locked(folder.filePath(QStringLiteral("sub")));
+        UnwritableFolder lockedFile(path);
         if (!locked.works())
             GTEST_SKIP() << "no way to make a folder unwritable here";
         savePdfFromTheMenu(path);

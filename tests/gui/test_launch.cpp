@@ -252,17 +252,31 @@ TEST_F(LaunchTest, WhenTheRunningCopyDoesNotAnswerTheSecondCopySaysItIsRunning)
 
 TEST_F(LaunchTest, HelpAndVersionAnswerOnTheTerminalWithoutStarting)
 {
-    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // With a platform to start on, and with none at all, as on a text
+    // console or over ssh: neither is needed for an answer on the terminal.
+    const auto withOffscreen = [](QProcessEnvironment& environment) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(CORVALEN_EXECUTABLE), {option});
-        ASSERT_TRUE(process.waitForFinished(15000)) << option.toStdString();
-        EXPECT_EQ(process.exitCode(), 0);
-        const QByteArray out = process.readAllStandardOutput();
-        EXPECT_TRUE(out.contains(option == QStringLiteral("--help") ? "[file]" : "1.15")) << out.toStdString();
-        EXPECT_FALSE(QFile::exists(lockPath())) << "nothing started";
+    };
+    const auto withoutDisplay = [](QProcessEnvironment& environment) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+    };
+    for (const auto& [setting, setUp] :
+         {std::pair{"offscreen", +withOffscreen}, std::pair{"no display", +withoutDisplay}}) {
+        for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+            SCOPED_TRACE(std::string(setting) + " " + option.toStdString());
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            setUp(environment);
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(CORVALEN_EXECUTABLE), {option});
+            ASSERT_TRUE(process.waitForFinished(15000));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+            const QByteArray out = process.readAllStandardOutput();
+            EXPECT_TRUE(out.contains(option == QStringLiteral("--help") ? "[file]" : "1.15")) << out.toStdString();
+            EXPECT_FALSE(QFile::exists(lockPath())) << "nothing started";
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/text/TextEncoding.h"
 #include "gui/windows/ExitWindow.h"
 #include "gui/windows/ReportWindow.h"
+#include "support/FileSizeLimit.h"
 #include "support/UnwritableFolder.h"
 
 #include <QApplication>
@@ -354,33 +355,6 @@ TEST_F(ReadingFilesTest, AFolderThatIsAFileGivesAMessageAndNoFile)
     EXPECT_EQ(readAll(path("plain")), "not a folder");
     expectFolderHolds(folder.path(), {"plain"});
 }
-
-namespace {
-
-// A file size limit: writes past it fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_previousHandler)(int) = nullptr;
-};
-
-} // namespace
 
 // The user may write the file although its folder takes no temporary file:
 // the reading is written in place.

@@ -452,7 +452,7 @@ TEST_F(TeamWindowTest, ADamagedFileSaysWhichLineAndLoadsNothing)
     platform.fileNames = {folder.path()};
     control<QAction>(window, "mnuOpenTeam")->trigger();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, "The file could not be read.");
+    EXPECT_EQ(platform.messages[1].text, QStringLiteral("\"%1\" is not a file.").arg(folder.path()));
     window.close();
 }
 
@@ -479,7 +479,9 @@ TEST_F(TeamWindowTest, AFailedSaveLeavesTheOldFileAndSaysSo)
     const QString file = path("team.cwt");
     writeAll(file, "old");
     {
+        // Neither a new file in the folder nor a write into the old one.
         UnwritableFolder locked(folder.path());
+        UnwritableFolder lockedFile(file);
         platform.fileNames = {file};
         control<QAction>(window, "mnuSaveTeam")->trigger();
     }

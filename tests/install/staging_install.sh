@@ -83,6 +83,25 @@ cp -r "$stage/usr/share/mime" "$stage/mime-db"
 update-mime-database "$stage/mime-db" || fail "update-mime-database refused the file type"
 grep -q "application/x-corvalen-reading:\*.cwc" "$stage/mime-db/globs" || fail "the built database has no *.cwc glob"
 grep -q "application/x-corvalen-team:\*.cwt" "$stage/mime-db/globs" || fail "the built database has no *.cwt glob"
+# The desktop names files as the program opens them: a team by ".cwt" in any
+# case (a team saved as "team.CWT" is a team), a reading by a lower-case
+# ".cwc" only, since the program refuses "CWC".
+mkdir -p "$stage/files" "$stage/share"
+cp -r "$stage/mime-db" "$stage/share/mime"
+printf 'Corvalen team\t1\n' >"$stage/files/team.CWT"
+cp "$stage/files/team.CWT" "$stage/files/team.cwt"
+printf 'x\r\n' >"$stage/files/reading.cwc"
+cp "$stage/files/reading.cwc" "$stage/files/reading.CWC"
+for expected in team.CWT:application/x-corvalen-team team.cwt:application/x-corvalen-team \
+                reading.cwc:application/x-corvalen-reading; do
+  file="${expected%%:*}"
+  type="$(XDG_DATA_DIRS="$stage/share:/usr/share" XDG_DATA_HOME="$stage/no-data" \
+            gio info -a standard::content-type "$stage/files/$file" | sed -n 's/^ *standard::content-type: //p')"
+  [ "$type" = "${expected#*:}" ] || fail "the desktop takes $file for $type, not ${expected#*:}"
+done
+type="$(XDG_DATA_DIRS="$stage/share:/usr/share" XDG_DATA_HOME="$stage/no-data" \
+          gio info -a standard::content-type "$stage/files/reading.CWC" | sed -n 's/^ *standard::content-type: //p')"
+[ "$type" != application/x-corvalen-reading ] || fail "the desktop offers reading.CWC to a program that refuses it"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry's icon is not $id"
 
 metainfo="$stage/usr/share/metainfo/$id.metainfo.xml"

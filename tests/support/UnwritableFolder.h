@@ -10,21 +10,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Makes a folder unwritable for real, also for root: the immutable flag where
-// the file system has it, else (not root) the permission bits.
+// Makes a folder, or a file, unwritable for real, also for root: the
+// immutable flag where the file system has it, else (not root) the
+// permission bits.
 class UnwritableFolder {
 public:
     explicit UnwritableFolder(const QString& folderPath)
         : m_path(QFile::encodeName(folderPath))
     {
-        m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+        m_fd = ::open(m_path.constData(), O_RDONLY);
         int flags = 0;
         if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
             flags |= FS_IMMUTABLE_FL;
             m_immutable = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
         }
-        if (!m_immutable && ::geteuid() != 0)
-            m_readOnly = ::chmod(m_path.constData(), 0555) == 0;
+        struct stat status {};
+        if (!m_immutable && ::geteuid() != 0 && ::stat(m_path.constData(), &status) == 0) {
+            m_mode = status.st_mode & 07777;
+            m_readOnly = ::chmod(m_path.constData(), m_mode & ~0222) == 0;
+        }
     }
 
     ~UnwritableFolder()
@@ -36,7 +40,7 @@ public:
             ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
         }
         if (m_readOnly)
-            ::chmod(m_path.constData(), 0755);
+            ::chmod(m_path.constData(), m_mode);
         if (m_fd >= 0)
             ::close(m_fd);
     }
@@ -51,4 +55,5 @@ private:
     int m_fd = -1;
     bool m_immutable = false;
     bool m_readOnly = false;
+    mode_t m_mode = 0755;
 };

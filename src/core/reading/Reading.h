@@ -7,9 +7,11 @@
 // One person's details exactly as the main window's controls hold them (UTF-8).
 struct PersonDetails {
     std::string name;
-    std::string day; // "1" to "31"
-    std::string month; // "January" to "December"
-    std::string year; // "1900" to "2050"
+    // As the lists hold them (ReadingInput): a day number, a month name and a
+    // year of four digits.
+    std::string day;
+    std::string month;
+    std::string year;
 
     bool operator==(const PersonDetails&) const = default;
 };

@@ -40,12 +40,12 @@ std::vector<std::string> monthItems()
 
 std::vector<std::string> dayItems()
 {
-    return Numbers(1, 31);
+    return Numbers(1, kLastDay);
 }
 
 std::vector<std::string> yearItems()
 {
-    return Numbers(1900, 2050);
+    return Numbers(kFirstYear, kLastYear);
 }
 
 } // namespace ReadingInput

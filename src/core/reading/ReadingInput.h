@@ -22,6 +22,12 @@ NameCheck checkNames(std::string_view userName, std::string_view coworkerName);
 // sun sign of each.
 void recordReading(Reading& reading, const PersonDetails& user, const PersonDetails& coworker);
 
+// The years the year lists offer, the first and last included: the one place
+// the range is written.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2050;
+inline constexpr int kLastDay = 31;
+
 // The items of the month, day and year lists, in the order they are added.
 std::vector<std::string> monthItems();
 std::vector<std::string> dayItems();

@@ -2,8 +2,8 @@
 
 #include "core/reading/ReadingInput.h"
 #include "core/team/Team.h"
-#include "core/team/Utf8.h"
 #include "core/text/TextEncoding.h"
+#include "core/text/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,8 +13,6 @@ namespace CsvImport {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2050;
 
 struct Record {
     std::size_t line = 0;
@@ -147,53 +145,51 @@ Date dateOf(std::string_view text)
         date.problem = Problem::DateNotIso;
     else if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysIn(date.month, date.year))
         date.problem = Problem::DateNotReal;
-    else if (date.year < kFirstYear || date.year > kLastYear)
-        date.problem = Problem::YearOutOfRange;
     return date;
 }
 
 struct Row {
-    std::optional<Problem> problem;
+    std::optional<LineError> problem; // its line is set by the caller
     PersonDetails person;
 };
 
+Row refused(Problem problem)
+{
+    return {LineError{0, problem}, {}};
+}
+
+Row refused(Team::Problem person)
+{
+    return {LineError{0, Problem::Person, person}, {}};
+}
+
+// The checks run in the order a reader of the line meets its faults: the
+// name, then the date's presence, the columns, and the date itself.
 Row rowOf(const Record& record)
 {
-    Row row;
-    if (record.unclosedQuote) {
-        row.problem = Problem::UnclosedQuote;
-        return row;
-    }
+    if (record.unclosedQuote)
+        return refused(Problem::UnclosedQuote);
     const std::string name = Team::cleanName(record.fields[0]);
-    if (name.empty()) {
-        row.problem = Problem::NameMissing;
-        return row;
-    }
-    if (name.size() > Team::kMaxNameBytes) {
-        row.problem = Problem::NameTooLong;
-        return row;
-    }
-    if (record.fields.size() < 2 || record.fields[1].empty()) {
-        row.problem = Problem::DateMissing;
-        return row;
-    }
+    if (const Team::Problem problem = Team::checkName(name); problem != Team::Problem::None)
+        return refused(problem);
+    if (record.fields.size() < 2 || record.fields[1].empty())
+        return refused(Problem::DateMissing);
     for (std::size_t i = 2; i < record.fields.size(); ++i) {
-        if (!record.fields[i].empty()) {
-            row.problem = Problem::ExtraColumns;
-            return row;
-        }
+        if (!record.fields[i].empty())
+            return refused(Problem::ExtraColumns);
     }
     const Date date = dateOf(record.fields[1]);
-    if (date.problem) {
-        row.problem = date.problem;
-        return row;
-    }
+    if (date.problem)
+        return refused(*date.problem);
     static const std::vector<std::string> months = ReadingInput::monthItems();
-    row.person = PersonDetails{.name = name,
+    const PersonDetails person{.name = name,
                                .day = std::to_string(date.day),
                                .month = months[static_cast<std::size_t>(date.month - 1)],
                                .year = std::to_string(date.year)};
-    return row;
+    // The year: the team takes the years the lists offer.
+    if (const Team::Problem problem = Team::check(person); problem != Team::Problem::None)
+        return refused(problem);
+    return {std::nullopt, person};
 }
 
 } // namespace
@@ -226,9 +222,11 @@ Result parse(std::string_view bytes, std::size_t room)
         if (wasHeader && row.problem)
             continue;
         if (row.problem) {
-            result.errors.push_back({record.line, *row.problem});
+            LineError error = *row.problem;
+            error.line = record.line;
+            result.errors.push_back(error);
         } else if (result.people.size() >= room) {
-            result.errors.push_back({record.line, Problem::TeamFull});
+            result.errors.push_back({record.line, Problem::Person, Team::Problem::TeamFull});
         } else {
             result.people.push_back(row.person);
         }
@@ -240,12 +238,6 @@ std::string describe(const LineError& error)
 {
     std::string what;
     switch (error.problem) {
-    case Problem::NameMissing:
-        what = "the name is empty.";
-        break;
-    case Problem::NameTooLong:
-        what = "the name is too long.";
-        break;
     case Problem::DateMissing:
         what = "there is no birth date.";
         break;
@@ -255,17 +247,14 @@ std::string describe(const LineError& error)
     case Problem::DateNotReal:
         what = "the birth date is not a date of the calendar.";
         break;
-    case Problem::YearOutOfRange:
-        what = "the birth year is not from 1900 to 2050.";
-        break;
     case Problem::ExtraColumns:
         what = "the line holds more than a name and a birth date.";
         break;
     case Problem::UnclosedQuote:
         what = "a quoted field is never closed.";
         break;
-    case Problem::TeamFull:
-        what = "the team already has " + std::to_string(Team::kMaxPeople) + " people.";
+    case Problem::Person:
+        what = Team::describe(error.person);
         break;
     }
     return "Line " + std::to_string(error.line) + ": " + what;
@@ -274,7 +263,8 @@ std::string describe(const LineError& error)
 std::string summary(const Result& result, std::size_t listed)
 {
     if (result.tooLarge)
-        return "The file is larger than 1 MiB. Nobody was imported.";
+        return "The file is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024))
+            + " MiB. Nobody was imported.";
     const std::size_t added = result.people.size();
     std::string text = added == 0 ? std::string("Nobody was added.")
         : added == 1              ? std::string("1 person was added.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reading/Reading.h"
+#include "core/team/Team.h"
 
 #include <cstddef>
 #include <string>
@@ -16,21 +17,21 @@ namespace CsvImport {
 
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1024} * 1024;
 
+// What is wrong with a line as CSV; a person the team does not take is
+// Person, with the team's own Team::Problem.
 enum class Problem {
-    NameMissing,
-    NameTooLong,
     DateMissing,
     DateNotIso,
     DateNotReal,
-    YearOutOfRange,
     ExtraColumns,
     UnclosedQuote,
-    TeamFull,
+    Person,
 };
 
 struct LineError {
     std::size_t line; // counted from 1: the line the person's record starts on
     Problem problem;
+    Team::Problem person = Team::Problem::None; // set with Problem::Person
 
     bool operator==(const LineError&) const = default;
 };
@@ -49,7 +50,8 @@ struct Result {
 // lines are skipped.
 Result parse(std::string_view bytes, std::size_t room);
 
-// "Line 3: the birth date is not written as YYYY-MM-DD."
+// "Line 3: the birth date is not written as YYYY-MM-DD." (Team::describe for
+// a person).
 std::string describe(const LineError& error);
 
 // What the user is told after an import: how many were added and the first

@@ -2,7 +2,7 @@
 
 #include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingTables.h"
-#include "core/team/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,10 +17,10 @@ bool isListItem(const std::vector<std::string>& items, std::string_view text)
 bool isText(std::string_view name)
 {
     while (!name.empty()) {
-        const std::optional<Utf8::Character> c = Utf8::first(name);
-        if (!c || Utf8::isControl(c->code))
+        const Utf8::Character c = Utf8::next(name);
+        if (!c.wellFormed || Utf8::isControl(c.code))
             return false;
-        name.remove_prefix(c->bytes);
+        name.remove_prefix(c.bytes);
     }
     return true;
 }
@@ -33,12 +33,8 @@ Team::Problem Team::check(const PersonDetails& details)
     static const std::vector<std::string> months = ReadingInput::monthItems();
     static const std::vector<std::string> days = ReadingInput::dayItems();
     static const std::vector<std::string> years = ReadingInput::yearItems();
-    if (details.name.empty())
-        return Problem::NameMissing;
-    if (details.name.size() > kMaxNameBytes)
-        return Problem::NameTooLong;
-    if (!isText(details.name))
-        return Problem::NameNotText;
+    if (const Problem name = checkName(details.name); name != Problem::None)
+        return name;
     if (!isListItem(months, details.month))
         return Problem::MonthUnknown;
     if (!isListItem(days, details.day))
@@ -46,6 +42,49 @@ Team::Problem Team::check(const PersonDetails& details)
     if (!isListItem(years, details.year))
         return Problem::YearUnknown;
     return Problem::None;
+}
+
+Team::Problem Team::checkName(std::string_view name)
+{
+    if (name.empty())
+        return Problem::NameMissing;
+    if (name.size() > kMaxNameBytes)
+        return Problem::NameTooLong;
+    if (!isText(name))
+        return Problem::NameNotText;
+    return Problem::None;
+}
+
+std::string Team::describe(Problem problem)
+{
+    switch (problem) {
+    case Problem::None:
+        break;
+    case Problem::NameMissing:
+        return "the name is empty.";
+    case Problem::NameTooLong:
+        return "the name is too long.";
+    case Problem::NameNotText:
+        return "the name holds a control character.";
+    case Problem::MonthUnknown:
+        return "the birth month is not a month name from January to December.";
+    case Problem::DayUnknown:
+        return "the birth day is not a number from 1 to " + std::to_string(ReadingInput::kLastDay) + ".";
+    case Problem::YearUnknown:
+        return "the birth year is not a year from " + std::to_string(ReadingInput::kFirstYear) + " to "
+            + std::to_string(ReadingInput::kLastYear) + ".";
+    case Problem::TeamFull:
+        return "a team holds at most " + std::to_string(kMaxPeople) + " people.";
+    }
+    return {};
+}
+
+std::string Team::message(Problem problem)
+{
+    std::string text = describe(problem);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 std::optional<SignIndex> Team::signOf(const PersonDetails& details)
@@ -65,17 +104,12 @@ std::string Team::cleanName(std::string_view name)
     std::string clean;
     clean.reserve(name.size());
     while (!name.empty()) {
-        const std::optional<Utf8::Character> c = Utf8::first(name);
-        if (!c) {
-            Utf8::append(clean, U'\uFFFD');
-            name.remove_prefix(1);
-            continue;
-        }
-        if (Utf8::isControl(c->code))
+        const Utf8::Character c = Utf8::next(name);
+        if (Utf8::isControl(c.code))
             clean += ' ';
         else
-            clean.append(name.substr(0, c->bytes));
-        name.remove_prefix(c->bytes);
+            Utf8::append(clean, c.code);
+        name.remove_prefix(c.bytes);
     }
     return clean;
 }

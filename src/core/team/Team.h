@@ -24,6 +24,8 @@ public:
         bool operator==(const Person&) const = default;
     };
 
+    // What keeps a person out of a team: the one list behind the team
+    // window's, the team file's and the CSV import's messages.
     enum class Problem {
         None,
         NameMissing,
@@ -34,11 +36,21 @@ public:
         MonthUnknown,
         DayUnknown,
         YearUnknown,
+        // Never from check(): the team already holds kMaxPeople.
+        TeamFull,
     };
 
     // What keeps these details out of a team; the name is checked first, then
     // the month, the day and the year against the main window's list items.
     static Problem check(const PersonDetails& details);
+    // The name's part of check().
+    static Problem checkName(std::string_view name);
+    // What is wrong, as the end of a sentence after "Line 4: ", say: "the
+    // name is empty." The ranges and the bound in it come from their
+    // constants. Empty for None.
+    static std::string describe(Problem problem);
+    // The same as a sentence of its own: "The name is empty."
+    static std::string message(Problem problem);
     // The sign of details that pass check(); nothing otherwise.
     static std::optional<SignIndex> signOf(const PersonDetails& details);
     // The name with every control character (tab, line break, C1) turned into

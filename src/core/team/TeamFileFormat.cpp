@@ -1,6 +1,6 @@
 #include "core/team/TeamFileFormat.h"
 
-#include "core/team/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <charconv>
 #include <vector>
@@ -23,27 +23,6 @@ std::vector<std::string_view> split(std::string_view line, char separator)
     }
 }
 
-Error errorOf(Team::Problem problem)
-{
-    switch (problem) {
-    case Team::Problem::None:
-        return Error::None;
-    case Team::Problem::NameMissing:
-        return Error::NameMissing;
-    case Team::Problem::NameTooLong:
-        return Error::NameTooLong;
-    case Team::Problem::NameNotText:
-        return Error::NameNotText;
-    case Team::Problem::MonthUnknown:
-        return Error::MonthUnknown;
-    case Team::Problem::DayUnknown:
-        return Error::DayUnknown;
-    case Team::Problem::YearUnknown:
-        return Error::YearUnknown;
-    }
-    return Error::NameNotText;
-}
-
 Error checkHeader(std::string_view line)
 {
     const std::vector<std::string_view> fields = split(line, '\t');
@@ -62,7 +41,12 @@ Error checkHeader(std::string_view line)
 
 Result failure(Error error, std::size_t line)
 {
-    return Result{std::nullopt, error, line};
+    return Result{std::nullopt, error, Team::Problem::None, line};
+}
+
+Result failure(Team::Problem problem, std::size_t line)
+{
+    return Result{std::nullopt, Error::Person, problem, line};
 }
 
 } // namespace
@@ -117,13 +101,13 @@ Result parse(std::string_view bytes)
                                     .day = std::string(fields[2]),
                                     .month = std::string(fields[1]),
                                     .year = std::string(fields[3])};
-        if (const Error error = errorOf(Team::check(details)); error != Error::None)
-            return failure(error, number);
+        if (const Team::Problem problem = Team::check(details); problem != Team::Problem::None)
+            return failure(problem, number);
         if (team.full())
-            return failure(Error::TooManyPeople, number);
+            return failure(Team::Problem::TeamFull, number);
         team.add(details);
     }
-    return Result{std::move(team), Error::None, 0};
+    return Result{std::move(team), Error::None, Team::Problem::None, 0};
 }
 
 std::string describe(const Result& result)
@@ -149,26 +133,8 @@ std::string describe(const Result& result)
     case Error::FieldCount:
         what = "the line does not hold a name, month, day and year separated by tabs.";
         break;
-    case Error::NameMissing:
-        what = "the name is empty.";
-        break;
-    case Error::NameTooLong:
-        what = "the name is too long.";
-        break;
-    case Error::NameNotText:
-        what = "the name holds a control character.";
-        break;
-    case Error::MonthUnknown:
-        what = "the birth month is not a month name from January to December.";
-        break;
-    case Error::DayUnknown:
-        what = "the birth day is not a number from 1 to 31.";
-        break;
-    case Error::YearUnknown:
-        what = "the birth year is not a year from 1900 to 2050.";
-        break;
-    case Error::TooManyPeople:
-        what = "a team holds at most " + std::to_string(Team::kMaxPeople) + " people.";
+    case Error::Person:
+        what = Team::describe(result.problem);
         break;
     }
     return "Line " + std::to_string(result.line) + ": " + what;

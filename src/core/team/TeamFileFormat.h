@@ -15,11 +15,14 @@ namespace TeamFileFormat {
 
 inline constexpr std::string_view kHeader = "Corvalen team";
 inline constexpr int kVersion = 1;
-// Far beyond 200 people with the longest names, and still read at once.
+// Far beyond a full team (Team::kMaxPeople) with the longest names, and still
+// read at once.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1024} * 1024;
 
 std::string write(const Team& team);
 
+// What is wrong with the file itself; a person the team does not take is
+// Person, with the team's own Team::Problem.
 enum class Error {
     None,
     TooLarge,
@@ -28,18 +31,13 @@ enum class Error {
     NewerVersion,
     EmptyLine,
     FieldCount,
-    NameMissing,
-    NameTooLong,
-    NameNotText,
-    MonthUnknown,
-    DayUnknown,
-    YearUnknown,
-    TooManyPeople,
+    Person,
 };
 
 struct Result {
     std::optional<Team> team; // nothing unless error is None
     Error error = Error::None;
+    Team::Problem problem = Team::Problem::None; // set with Error::Person
     std::size_t line = 0; // counted from 1; 0 when no line is at fault
 };
 
@@ -48,7 +46,8 @@ struct Result {
 Result parse(std::string_view bytes);
 
 // What is wrong, for the user: "Line 4: the birth month is not a month
-// name." Empty for Error::None.
+// name from January to December." (Team::describe for a person). Empty for
+// Error::None.
 std::string describe(const Result& result);
 
 } // namespace TeamFileFormat

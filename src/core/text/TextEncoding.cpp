@@ -1,5 +1,7 @@
 #include "core/text/TextEncoding.h"
 
+#include "core/text/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,8 +11,6 @@ namespace {
 
 static_assert(kEncodingOffset >= 14 && kEncodingOffset <= 32,
               "the offset keeps line breaks out of encoded text and wraps only into control codes");
-
-constexpr char32_t kInvalid = 0xFFFFFFFF;
 
 // Bytes 0x80 to 0x9F; the unassigned ones keep their own value.
 constexpr std::array<char32_t, 32> kHighControlsRow = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -43,70 +43,6 @@ int ByteOf(char32_t code)
     return -1;
 }
 
-bool IsControl(char32_t code)
-{
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
-
-// Reads one code point at pos and moves pos past it; malformed input gives
-// kInvalid and moves one byte on.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80)
-        return lead;
-    int length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return kInvalid;
-    }
-    std::size_t next = pos;
-    for (int i = 0; i < length; ++i, ++next) {
-        if (next >= text.size())
-            return kInvalid;
-        const auto byte = static_cast<unsigned char>(text[next]);
-        if ((byte & 0xC0) != 0x80)
-            return kInvalid;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    pos = next;
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return kInvalid;
-    return code;
-}
-
-void AppendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 constexpr int K = kEncodingOffset;
 
 // Printable codes lie in 32..255 (all of 0..31 are controls). Codes up to
@@ -127,21 +63,31 @@ int Unshift(int byte)
     return -1;
 }
 
+// Calls visit(code) for each character of the text in turn; a malformed byte
+// is U+FFFD, which has no Windows-1252 byte, so every transform leaves it out.
+template <typename Visit>
+void forEachCharacter(std::string_view text, Visit visit)
+{
+    while (!text.empty()) {
+        const Utf8::Character c = Utf8::next(text);
+        text.remove_prefix(c.bytes);
+        if (!visit(c.code))
+            return;
+    }
+}
+
 } // namespace
 
 std::string encodeText(std::string_view text)
 {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t code = NextCodePoint(text, pos);
-        if (code == kInvalid || IsControl(code))
-            continue;
-        const int byte = ByteOf(code);
-        if (byte < 0)
-            continue;
-        AppendUtf8(result, kWindows1252[Shift(byte)]);
-    }
+    forEachCharacter(text, [&result](char32_t code) {
+        const int byte = Utf8::isControl(code) ? -1 : ByteOf(code);
+        if (byte >= 0)
+            Utf8::append(result, kWindows1252[Shift(byte)]);
+        return true;
+    });
     return result;
 }
 
@@ -149,20 +95,15 @@ std::string decodeText(std::string_view text)
 {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t code = NextCodePoint(text, pos);
-        if (code == kInvalid)
-            continue;
+    forEachCharacter(text, [&result](char32_t code) {
         const int byte = ByteOf(code);
-        if (byte < 0)
-            continue;
-        const int original = Unshift(byte);
+        const int original = byte < 0 ? -1 : Unshift(byte);
         // A control would be a line break or a NUL inside a field: never let
         // one out, whatever a file or the store holds.
-        if (original < 0 || IsControl(kWindows1252[original]))
-            continue;
-        AppendUtf8(result, kWindows1252[original]);
-    }
+        if (original >= 0 && !Utf8::isControl(kWindows1252[original]))
+            Utf8::append(result, kWindows1252[original]);
+        return true;
+    });
     return result;
 }
 
@@ -173,27 +114,29 @@ bool canEncodeText(std::string_view text)
 
 std::optional<char32_t> firstUnencodable(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t code = NextCodePoint(text, pos);
-        if (code == kInvalid)
-            return U'\uFFFD';
-        if (!IsControl(code) && ByteOf(code) < 0)
-            return code;
-    }
-    return std::nullopt;
+    std::optional<char32_t> first;
+    forEachCharacter(text, [&first](char32_t code) {
+        if (!Utf8::isControl(code) && ByteOf(code) < 0)
+            first = code;
+        return !first;
+    });
+    return first;
 }
 
 std::optional<std::string> windows1252FromUtf8(std::string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t code = NextCodePoint(text, pos);
-        const int byte = code == kInvalid ? -1 : ByteOf(code);
-        if (byte < 0)
-            return std::nullopt;
-        bytes += static_cast<char>(byte);
-    }
+    bool complete = true;
+    forEachCharacter(text, [&bytes, &complete](char32_t code) {
+        const int byte = ByteOf(code);
+        complete = byte >= 0;
+        if (complete)
+            bytes += static_cast<char>(byte);
+        return complete;
+    });
+    if (!complete)
+        return std::nullopt;
     return bytes;
 }
 
@@ -202,7 +145,7 @@ std::string utf8FromWindows1252(std::string_view bytes)
     std::string text;
     text.reserve(bytes.size());
     for (const char byte : bytes)
-        AppendUtf8(text, kWindows1252[static_cast<unsigned char>(byte)]);
+        Utf8::append(text, kWindows1252[static_cast<unsigned char>(byte)]);
     return text;
 }
 

@@ -1,14 +1,13 @@
-#include "core/team/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace Utf8 {
 
-std::optional<Character> first(std::string_view text)
+Character next(std::string_view text)
 {
-    if (text.empty())
-        return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
+    constexpr Character malformed{kReplacement, 1, false};
+    const auto lead = static_cast<unsigned char>(text.front());
     if (lead < 0x80)
-        return Character{lead, 1};
+        return Character{lead, 1, true};
     std::size_t length = 0;
     char32_t code = 0;
     char32_t smallest = 0;
@@ -19,28 +18,28 @@ std::optional<Character> first(std::string_view text)
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4, code = lead & 0x07u, smallest = 0x10000;
     } else {
-        return std::nullopt;
+        return malformed;
     }
     if (text.size() < length)
-        return std::nullopt;
+        return malformed;
     for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0u) != 0x80u)
-            return std::nullopt;
-        code = (code << 6) | (next & 0x3Fu);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0u) != 0x80u)
+            return malformed;
+        code = (code << 6) | (byte & 0x3Fu);
     }
     if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
-    return Character{code, length};
+        return malformed;
+    return Character{code, length, true};
 }
 
 bool isValid(std::string_view text)
 {
     while (!text.empty()) {
-        const std::optional<Character> c = first(text);
-        if (!c)
+        const Character c = next(text);
+        if (!c.wellFormed)
             return false;
-        text.remove_prefix(c->bytes);
+        text.remove_prefix(c.bytes);
     }
     return true;
 }
