@@ -292,6 +292,7 @@ std::vector<FreeProse> AllFreeProse()
             if (m.first == entry.first && m.second == entry.second && entry.text.starts_with(m.opening))
                 prose.segments.front() = std::string(entry.text.substr(m.opening.size()));
         }
+        prose.segments.emplace_back(entry.gist);
         all.push_back(std::move(prose));
     }
     return all;
@@ -601,14 +602,15 @@ TEST(PairParagraphs, TheTwinChecksCatchWhatTheyAreFor)
 // stop the build at its line, not reach the window.
 using ReadingText::Kind;
 
-// A well-formed pairs file as lines: entry k has its header on line 3k + 1 and
-// its text on line 3k + 2.
+// A well-formed pairs file as lines: entry k has its header on line 4k + 1,
+// its gist on line 4k + 2 and its text on line 4k + 3.
 std::vector<std::string> ValidPairLines()
 {
     std::vector<std::string> lines;
     for (int i = 0; i < SignCount; ++i) {
         for (int j = i; j < SignCount; ++j) {
             lines.push_back("[" + std::string(SignNames[i]) + "-" + std::string(SignNames[j]) + "]");
+            lines.push_back("Gist: A few words.");
             lines.push_back("Some words about working together.");
             lines.push_back("");
         }
@@ -649,26 +651,36 @@ void PrintTo(const MalformedCase& c, std::ostream* os)
 }
 
 const std::vector<MalformedCase> kMalformed{
-    {"UnknownSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Tauros]"; }, 4, "unknown sign \"Tauros\""},
-    {"SignInLowerCase", Kind::Pairs, [](auto& l) { l[3] = "[aries-Taurus]"; }, 4, "unknown sign \"aries\""},
-    {"DoubledPair", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Aries]"; }, 4,
+    {"UnknownSign", Kind::Pairs, [](auto& l) { l[4] = "[Aries-Tauros]"; }, 5, "unknown sign \"Tauros\""},
+    {"SignInLowerCase", Kind::Pairs, [](auto& l) { l[4] = "[aries-Taurus]"; }, 5, "unknown sign \"aries\""},
+    {"DoubledPair", Kind::Pairs, [](auto& l) { l[4] = "[Aries-Aries]"; }, 5,
      "[Aries-Aries] appears twice; the first is at line 1"},
-    {"PairDoubledInTheOtherOrder", Kind::Pairs, [](auto& l) { l[6] = "[Taurus-Aries]"; }, 7,
-     "[Aries-Taurus] appears twice; the first is at line 4"},
-    {"MissingPair", Kind::Pairs, [](auto& l) { l.resize(l.size() - 3); }, 231, "no entry for [Pisces-Pisces]"},
-    {"EmptyParagraph", Kind::Pairs, [](auto& l) { l[4] = "# to be written"; }, 4, "[Aries-Taurus] has no text"},
-    {"CurlyApostrophe", Kind::Pairs, [](auto& l) { l[4] = "It\xE2\x80\x99s late."; }, 5,
+    {"PairDoubledInTheOtherOrder", Kind::Pairs, [](auto& l) { l[8] = "[Taurus-Aries]"; }, 9,
+     "[Aries-Taurus] appears twice; the first is at line 5"},
+    {"MissingPair", Kind::Pairs, [](auto& l) { l.resize(l.size() - 4); }, 308, "no entry for [Pisces-Pisces]"},
+    {"EmptyParagraph", Kind::Pairs, [](auto& l) { l[6] = "# to be written"; }, 5, "[Aries-Taurus] has no text"},
+    {"CurlyApostrophe", Kind::Pairs, [](auto& l) { l[6] = "It\xE2\x80\x99s late."; }, 7,
      "non-ASCII byte 0xE2 at column 3"},
-    {"Tab", Kind::Pairs, [](auto& l) { l[4] = "Two\twords."; }, 5, "a tab at column 4"},
+    {"Tab", Kind::Pairs, [](auto& l) { l[6] = "Two\twords."; }, 7, "a tab at column 4"},
     {"StrayTextBeforeTheFirstHeader", Kind::Pairs, [](auto& l) { l.insert(l.begin(), "Stray words."); }, 1,
      "text outside an entry"},
     {"BlankLineSplitsAPair", Kind::Pairs,
      [](auto& l) {
-         l.insert(l.begin() + 5, {"", "A second part."});
+         l.insert(l.begin() + 7, {"", "A second part."});
      },
-     6, "[Aries-Taurus] is one paragraph"},
-    {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Taurus"; }, 4, "a header is a line of its own"},
-    {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries]"; }, 4, "a pair header names two signs"},
+     8, "[Aries-Taurus] is one paragraph"},
+    {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[4] = "[Aries-Taurus"; }, 5, "a header is a line of its own"},
+    {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[4] = "[Aries]"; }, 5, "a pair header names two signs"},
+    {"MissingGist", Kind::Pairs, [](auto& l) { l[5] = "# gist to come"; }, 5, "[Aries-Taurus] has no gist"},
+    {"GistOneCharacterTooLong", Kind::Pairs, [](auto& l) { l[5] = "Gist: " + std::string(49, 'x'); }, 6,
+     "the gist of [Aries-Taurus] is 49 characters; at most 48"},
+    {"EmptyGist", Kind::Pairs, [](auto& l) { l[5] = "Gist:   "; }, 6, "the gist of [Aries-Taurus] is empty"},
+    {"SecondGist", Kind::Pairs, [](auto& l) { l.insert(l.begin() + 6, "Gist: Other words."); }, 7,
+     "[Aries-Taurus] has a second gist; the first is at line 6"},
+    {"GistAfterTheParagraph", Kind::Pairs, [](auto& l) { std::swap(l[5], l[6]); }, 7,
+     "the gist of [Aries-Taurus] goes right under its header"},
+    {"GistInACareer", Kind::Careers, [](auto& l) { l.insert(l.begin() + 1, "Gist: Words."); }, 2,
+     "a gist belongs to a pair"},
     {"CareerOfUnknownSign", Kind::Careers, [](auto& l) { l[0] = "[Aires]"; }, 1, "unknown sign \"Aires\""},
     {"CareerMissing", Kind::Careers, [](auto& l) { l.resize(l.size() - 3); }, 33, "no entry for [Pisces]"},
     {"CareerDoubled", Kind::Careers, [](auto& l) { l[3] = "[Aries]"; }, 4, "[Aries] appears twice"},
@@ -700,6 +712,17 @@ TEST(ReadingText, WellFormedFilesHaveNoProblems)
     EXPECT_TRUE(ReadingText::parse(Joined(ValidCareerLines()), Kind::Careers).problems.empty());
 }
 
+TEST(ReadingText, AGistOfTheLongestLengthFitsAndLosesItsOuterSpaces)
+{
+    std::vector<std::string> lines = ValidPairLines();
+    const std::string longest(PairGistMaxLength, 'x');
+    lines[5] = "  Gist:  " + longest + "  ";
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Pairs);
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
+    EXPECT_EQ(parsed.entries[1].gist, longest);
+    EXPECT_EQ(parsed.entries[1].parts, std::vector<std::string>{"Some words about working together."});
+}
+
 TEST(ReadingText, ProblemsNameTheFileAndLine)
 {
     EXPECT_EQ(ReadingText::describe({12, "[Aries] has no text"}, "text/careers.txt"),
@@ -721,20 +744,67 @@ TEST(ReadingText, JoinsWrappedLinesAndSplitsPartsAtBlankLines)
 TEST(ReadingText, PairsComeOutInTableOrderWhateverTheirOrderInTheFile)
 {
     std::vector<std::string> lines = ValidPairLines();
-    std::swap(lines[0], lines[3]); // [Aries-Taurus] first, then [Aries-Aries]
+    std::swap(lines[0], lines[4]); // [Aries-Taurus] first, then [Aries-Aries]
     lines[0] = "[Taurus-Aries]";
-    lines[4] = "Said \"twice\" \\ once.";
+    lines[5] = "Gist: \"Both\" at once";
+    lines[6] = "Said \"twice\" \\ once.";
     const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Pairs);
     ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
     ASSERT_EQ(parsed.entries.size(), std::size_t(DistinctPairCount));
     EXPECT_EQ(parsed.entries[1].first, 0);
     EXPECT_EQ(parsed.entries[1].second, 1);
     EXPECT_EQ(parsed.entries[0].parts.front(), "Said \"twice\" \\ once.");
+    EXPECT_EQ(parsed.entries[0].gist, "\"Both\" at once");
     const std::string source = ReadingText::cppSource(parsed, Kind::Pairs, "pairs.txt");
     EXPECT_NE(source.find(R"({"Aries", "Aries",
-     "Said \"twice\" \\ once."})"),
+     "Said \"twice\" \\ once.",
+     "\"Both\" at once"})"),
               std::string::npos)
         << source.substr(0, 400);
+}
+
+// The gist stands in a narrow cell of the team window's pair grid and in its
+// tooltip. It says what the pair turns on; it never grades the pair, since a
+// reading is for conversation, not for choosing or ranking people.
+const std::vector<std::string_view> kVerdictWords{
+    "best",  "worst",      "perfect",      "ideal",  "score",  "scores",   "rating", "rated", "ranked",
+    "match", "compatible", "incompatible", "doomed", "winner", "disaster", "good",   "bad",   "great",
+};
+
+TEST(PairGists, EachIsShortPrintableDistinctAndNoVerdict)
+{
+    std::map<std::string_view, std::string> firstSeen;
+    for (const PairParagraph& entry : PairParagraphs) {
+        const std::string where = std::string(entry.first) + "-" + std::string(entry.second);
+        const std::string_view gist = entry.gist;
+        EXPECT_FALSE(gist.empty()) << where;
+        EXPECT_LE(gist.size(), PairGistMaxLength) << where << ": " << gist;
+        for (char c : gist) {
+            EXPECT_TRUE(IsPrintableAscii(c)) << where << ": character code " << int(static_cast<unsigned char>(c));
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(c)) || c == '%') << where << ": " << gist;
+        }
+        for (const std::string& word : Words(gist))
+            EXPECT_TRUE(std::find(kVerdictWords.begin(), kVerdictWords.end(), word) == kVerdictWords.end())
+                << where << ": \"" << word << "\" in \"" << gist << "\" judges the pair";
+        const auto [it, inserted] = firstSeen.emplace(gist, where);
+        EXPECT_TRUE(inserted) << where << " has the gist of " << it->second;
+    }
+}
+
+TEST(PairGist, IsTheSameInBothOrdersAndEmptyForAnIndexThatIsNoSign)
+{
+    int position = 0;
+    for (int i = 0; i < SignCount; ++i) {
+        for (int j = i; j < SignCount; ++j, ++position) {
+            EXPECT_EQ(pairGist(i, j), PairParagraphs[position].gist) << i << " " << j;
+            EXPECT_EQ(pairGist(j, i), PairParagraphs[position].gist) << j << " " << i;
+            EXPECT_EQ(pairGists()[SignCount * i + j], pairGist(i, j));
+        }
+    }
+    EXPECT_NE(pairGist(0, 1), pairGist(0, 0));
+    for (const auto& [a, b] :
+         {std::pair{-1, 0}, std::pair{0, -1}, std::pair{12, 0}, std::pair{0, 12}, std::pair{12, 12}})
+        EXPECT_TRUE(pairGist(a, b).empty()) << a << " " << b;
 }
 
 } // namespace
