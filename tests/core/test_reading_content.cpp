@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -805,6 +806,230 @@ TEST(PairGist, IsTheSameInBothOrdersAndEmptyForAnIndexThatIsNoSign)
     for (const auto& [a, b] :
          {std::pair{-1, 0}, std::pair{0, -1}, std::pair{12, 0}, std::pair{0, 12}, std::pair{12, 12}})
         EXPECT_TRUE(pairGist(a, b).empty()) << a << " " << b;
+}
+
+// The data the next checks read lives beside the prose, where a writer keeps it
+// up to date: reading/text/refrains.txt, fields.txt and plan.txt.
+std::vector<std::string> DataLines(const std::string& name)
+{
+    std::ifstream in(std::string(CORVALEN_READING_TEXT_DIR) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (!line.empty() && !line.starts_with('#'))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> parts;
+    for (const std::string& part : SplitOn(text, separator))
+        parts.push_back(Trimmed(part));
+    return parts;
+}
+
+// Whether the phrase stands in the text as whole words, in any case.
+bool SaysPhrase(std::string_view text, std::string_view phrase)
+{
+    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> wanted = Words(phrase);
+    if (wanted.empty())
+        return false;
+    return std::search(words.begin(), words.end(), wanted.begin(), wanted.end()) != words.end();
+}
+
+struct ProsePair {
+    std::string first;
+    std::string second;
+    std::string text;
+    std::string where() const { return first + "-" + second; }
+};
+
+std::vector<ProsePair> AllProsePairs()
+{
+    std::vector<ProsePair> all;
+    for (const PairParagraph& entry : PairParagraphs)
+        all.push_back({std::string(entry.first), std::string(entry.second), std::string(entry.text)});
+    return all;
+}
+
+// A refrain of one sign ("Gemini") or a stock move of the whole set ("Any").
+struct Refrain {
+    std::string sign;
+    std::vector<std::string> phrases;
+};
+
+constexpr std::string_view kAnySign = "Any";
+constexpr int kRefrainLimit = 3; // of a sign's twelve pairs
+constexpr int kStockMoveLimit = 8; // of all 78 pairs
+
+std::vector<Refrain> Refrains()
+{
+    std::vector<Refrain> refrains;
+    for (const std::string& line : DataLines("refrains.txt")) {
+        const std::size_t colon = line.find(':');
+        Refrain refrain{Trimmed(line.substr(0, colon == std::string::npos ? 0 : colon)), {}};
+        if (colon != std::string::npos)
+            refrain.phrases = SplitTrimmed(line.substr(colon + 1), ";");
+        refrains.push_back(std::move(refrain));
+    }
+    return refrains;
+}
+
+// The pairs (of the refrain's sign, or all of them) that use any of its phrases.
+std::vector<std::string> PairsUsing(const std::vector<ProsePair>& pairs, const Refrain& refrain)
+{
+    std::vector<std::string> users;
+    for (const ProsePair& pair : pairs) {
+        if (refrain.sign != kAnySign && pair.first != refrain.sign && pair.second != refrain.sign)
+            continue;
+        if (std::any_of(refrain.phrases.begin(), refrain.phrases.end(),
+                        [&](const std::string& p) { return SaysPhrase(pair.text, p); }))
+            users.push_back(pair.where());
+    }
+    return users;
+}
+
+std::string JoinedWith(const std::vector<std::string>& items, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : std::string(separator)) + item;
+    return text;
+}
+
+TEST(ReadingData, RefrainsNameASignOrAnyAndSomePhrases)
+{
+    const std::vector<Refrain> refrains = Refrains();
+    ASSERT_FALSE(refrains.empty()) << "no refrains read from " << CORVALEN_READING_TEXT_DIR;
+    std::set<std::string> signs;
+    for (const Refrain& refrain : refrains) {
+        EXPECT_TRUE(refrain.sign == kAnySign || findSign(refrain.sign)) << "\"" << refrain.sign << "\"";
+        EXPECT_FALSE(refrain.phrases.empty()) << refrain.sign;
+        for (const std::string& phrase : refrain.phrases)
+            EXPECT_FALSE(Words(phrase).empty()) << refrain.sign << ": an empty phrase";
+        signs.insert(refrain.sign);
+    }
+    EXPECT_EQ(signs.size(), std::size_t(SignCount + 1)) << "every sign has a refrain, and the set its stock moves";
+}
+
+// Read as a user reads, their own sign against all twelve, a part the sign plays
+// in most of its pairs (the trusting one, the one who tires) stops being about
+// the coworker. A stock move the whole set leans on reads as a template.
+TEST(PairParagraphs, NoSignPlaysOnePartInMoreThanThreeOfItsPairsAndNoStockMoveIsOverused)
+{
+    const std::vector<ProsePair> pairs = AllProsePairs();
+    for (const Refrain& refrain : Refrains()) {
+        const std::vector<std::string> users = PairsUsing(pairs, refrain);
+        const int limit = refrain.sign == kAnySign ? kStockMoveLimit : kRefrainLimit;
+        EXPECT_LE(int(users.size()), limit) << refrain.sign << " \"" << JoinedWith(refrain.phrases, "; ") << "\" in "
+                                            << users.size() << " pairs: " << JoinedWith(users, ", ");
+    }
+}
+
+TEST(PairParagraphs, TheRefrainCountCatchesWhatItIsFor)
+{
+    const std::vector<ProsePair> pairs{
+        {"Aries", "Pisces", "The fish tires by noon."},
+        {"Taurus", "Pisces", "By Friday the Pisces is TIRED."},
+        {"Gemini", "Pisces", "A long shoot tires the fish."},
+        {"Cancer", "Pisces", "Both of you tire, the Pisces first."},
+        {"Leo", "Pisces", "The lion is tireless; the fish retires early."},
+        {"Aries", "Taurus", "The bull tires of waiting."},
+    };
+    const Refrain tires{"Pisces", {"tire", "tires", "tired"}};
+    EXPECT_EQ(PairsUsing(pairs, tires),
+              (std::vector<std::string>{"Aries-Pisces", "Taurus-Pisces", "Gemini-Pisces", "Cancer-Pisces"}));
+    const Refrain anyPair{std::string(kAnySign), {"tires of"}};
+    EXPECT_EQ(PairsUsing(pairs, anyPair), std::vector<std::string>{"Aries-Taurus"});
+}
+
+TEST(PairParagraphs, EachNamesAFieldOfWorkFromTheList)
+{
+    const std::vector<std::string> fields = DataLines("fields.txt");
+    ASSERT_FALSE(fields.empty()) << "no fields read from " << CORVALEN_READING_TEXT_DIR;
+    for (const ProsePair& pair : AllProsePairs()) {
+        const bool names =
+            std::any_of(fields.begin(), fields.end(), [&](const std::string& f) { return SaysPhrase(pair.text, f); });
+        EXPECT_TRUE(names) << pair.where() << " names no field of work from fields.txt";
+    }
+}
+
+// The plan: pair | form | angle | fields | weak.
+struct PlanRow {
+    std::string pair;
+    std::string form;
+    std::string angle;
+    std::vector<std::string> fields;
+    std::vector<std::string> weak;
+};
+
+const std::set<std::string> kForms{"scene", "timeline", "rules", "ledger", "warning", "note", "myth", "quote"};
+constexpr std::size_t kMinFormsPerSign = 5;
+constexpr int kMaxPairsPerForm = 20;
+constexpr int kMaxWeakPairsPerSign = 3;
+
+std::map<std::string, PlanRow> Plan()
+{
+    std::map<std::string, PlanRow> plan;
+    for (const std::string& line : DataLines("plan.txt")) {
+        const std::vector<std::string> columns = SplitTrimmed(line, "|");
+        EXPECT_EQ(columns.size(), 5u) << line;
+        if (columns.size() != 5)
+            continue;
+        PlanRow row{columns[0], columns[1], columns[2], SplitTrimmed(columns[3], ";"), {}};
+        if (columns[4] != "-")
+            row.weak = SplitTrimmed(columns[4], ",");
+        const auto [it, inserted] = plan.emplace(row.pair, row);
+        EXPECT_TRUE(inserted) << row.pair << " has two rows";
+    }
+    return plan;
+}
+
+TEST(ReadingPlan, HasARowForEachPairThatItsParagraphKeeps)
+{
+    const std::map<std::string, PlanRow> plan = Plan();
+    EXPECT_EQ(plan.size(), std::size_t(DistinctPairCount));
+    std::map<std::string, int> pairsOfForm;
+    std::map<std::string, std::set<std::string>> formsOfSign;
+    std::map<std::string, int> weakPairsOfSign;
+    for (const ProsePair& pair : AllProsePairs()) {
+        const auto it = plan.find(pair.where());
+        if (it == plan.end()) {
+            ADD_FAILURE() << "plan.txt has no row for " << pair.where();
+            continue;
+        }
+        const PlanRow& row = it->second;
+        EXPECT_TRUE(kForms.contains(row.form)) << pair.where() << ": unknown form \"" << row.form << "\"";
+        EXPECT_FALSE(row.angle.empty()) << pair.where();
+        EXPECT_FALSE(row.fields.empty()) << pair.where();
+        for (const std::string& field : row.fields)
+            EXPECT_TRUE(SaysPhrase(pair.text, field)) << pair.where() << " does not name \"" << field << "\"";
+        for (const std::string& sign : row.weak) {
+            EXPECT_TRUE(sign == pair.first || sign == pair.second) << pair.where() << ": weak \"" << sign << "\"";
+            ++weakPairsOfSign[sign];
+        }
+        ++pairsOfForm[row.form];
+        formsOfSign[pair.first].insert(row.form);
+        formsOfSign[pair.second].insert(row.form);
+    }
+    for (const auto& [form, count] : pairsOfForm)
+        EXPECT_LE(count, kMaxPairsPerForm) << form;
+    for (std::string_view sign : SignNames) {
+        EXPECT_GE(formsOfSign[std::string(sign)].size(), kMinFormsPerSign) << sign;
+        EXPECT_LE(weakPairsOfSign[std::string(sign)], kMaxWeakPairsPerSign) << sign;
+    }
 }
 
 } // namespace
