@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -292,6 +293,7 @@ std::vector<FreeProse> AllFreeProse()
             if (m.first == entry.first && m.second == entry.second && entry.text.starts_with(m.opening))
                 prose.segments.front() = std::string(entry.text.substr(m.opening.size()));
         }
+        prose.segments.emplace_back(entry.gist);
         all.push_back(std::move(prose));
     }
     return all;
@@ -601,14 +603,15 @@ TEST(PairParagraphs, TheTwinChecksCatchWhatTheyAreFor)
 // stop the build at its line, not reach the window.
 using ReadingText::Kind;
 
-// A well-formed pairs file as lines: entry k has its header on line 3k + 1 and
-// its text on line 3k + 2.
+// A well-formed pairs file as lines: entry k has its header on line 4k + 1,
+// its gist on line 4k + 2 and its text on line 4k + 3.
 std::vector<std::string> ValidPairLines()
 {
     std::vector<std::string> lines;
     for (int i = 0; i < SignCount; ++i) {
         for (int j = i; j < SignCount; ++j) {
             lines.push_back("[" + std::string(SignNames[i]) + "-" + std::string(SignNames[j]) + "]");
+            lines.push_back("Gist: A few words.");
             lines.push_back("Some words about working together.");
             lines.push_back("");
         }
@@ -649,26 +652,36 @@ void PrintTo(const MalformedCase& c, std::ostream* os)
 }
 
 const std::vector<MalformedCase> kMalformed{
-    {"UnknownSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Tauros]"; }, 4, "unknown sign \"Tauros\""},
-    {"SignInLowerCase", Kind::Pairs, [](auto& l) { l[3] = "[aries-Taurus]"; }, 4, "unknown sign \"aries\""},
-    {"DoubledPair", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Aries]"; }, 4,
+    {"UnknownSign", Kind::Pairs, [](auto& l) { l[4] = "[Aries-Tauros]"; }, 5, "unknown sign \"Tauros\""},
+    {"SignInLowerCase", Kind::Pairs, [](auto& l) { l[4] = "[aries-Taurus]"; }, 5, "unknown sign \"aries\""},
+    {"DoubledPair", Kind::Pairs, [](auto& l) { l[4] = "[Aries-Aries]"; }, 5,
      "[Aries-Aries] appears twice; the first is at line 1"},
-    {"PairDoubledInTheOtherOrder", Kind::Pairs, [](auto& l) { l[6] = "[Taurus-Aries]"; }, 7,
-     "[Aries-Taurus] appears twice; the first is at line 4"},
-    {"MissingPair", Kind::Pairs, [](auto& l) { l.resize(l.size() - 3); }, 231, "no entry for [Pisces-Pisces]"},
-    {"EmptyParagraph", Kind::Pairs, [](auto& l) { l[4] = "# to be written"; }, 4, "[Aries-Taurus] has no text"},
-    {"CurlyApostrophe", Kind::Pairs, [](auto& l) { l[4] = "It\xE2\x80\x99s late."; }, 5,
+    {"PairDoubledInTheOtherOrder", Kind::Pairs, [](auto& l) { l[8] = "[Taurus-Aries]"; }, 9,
+     "[Aries-Taurus] appears twice; the first is at line 5"},
+    {"MissingPair", Kind::Pairs, [](auto& l) { l.resize(l.size() - 4); }, 308, "no entry for [Pisces-Pisces]"},
+    {"EmptyParagraph", Kind::Pairs, [](auto& l) { l[6] = "# to be written"; }, 5, "[Aries-Taurus] has no text"},
+    {"CurlyApostrophe", Kind::Pairs, [](auto& l) { l[6] = "It\xE2\x80\x99s late."; }, 7,
      "non-ASCII byte 0xE2 at column 3"},
-    {"Tab", Kind::Pairs, [](auto& l) { l[4] = "Two\twords."; }, 5, "a tab at column 4"},
+    {"Tab", Kind::Pairs, [](auto& l) { l[6] = "Two\twords."; }, 7, "a tab at column 4"},
     {"StrayTextBeforeTheFirstHeader", Kind::Pairs, [](auto& l) { l.insert(l.begin(), "Stray words."); }, 1,
      "text outside an entry"},
     {"BlankLineSplitsAPair", Kind::Pairs,
      [](auto& l) {
-         l.insert(l.begin() + 5, {"", "A second part."});
+         l.insert(l.begin() + 7, {"", "A second part."});
      },
-     6, "[Aries-Taurus] is one paragraph"},
-    {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[3] = "[Aries-Taurus"; }, 4, "a header is a line of its own"},
-    {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[3] = "[Aries]"; }, 4, "a pair header names two signs"},
+     8, "[Aries-Taurus] is one paragraph"},
+    {"HeaderNotClosed", Kind::Pairs, [](auto& l) { l[4] = "[Aries-Taurus"; }, 5, "a header is a line of its own"},
+    {"PairHeaderWithOneSign", Kind::Pairs, [](auto& l) { l[4] = "[Aries]"; }, 5, "a pair header names two signs"},
+    {"MissingGist", Kind::Pairs, [](auto& l) { l[5] = "# gist to come"; }, 5, "[Aries-Taurus] has no gist"},
+    {"GistOneCharacterTooLong", Kind::Pairs, [](auto& l) { l[5] = "Gist: " + std::string(49, 'x'); }, 6,
+     "the gist of [Aries-Taurus] is 49 characters; at most 48"},
+    {"EmptyGist", Kind::Pairs, [](auto& l) { l[5] = "Gist:   "; }, 6, "the gist of [Aries-Taurus] is empty"},
+    {"SecondGist", Kind::Pairs, [](auto& l) { l.insert(l.begin() + 6, "Gist: Other words."); }, 7,
+     "[Aries-Taurus] has a second gist; the first is at line 6"},
+    {"GistAfterTheParagraph", Kind::Pairs, [](auto& l) { std::swap(l[5], l[6]); }, 7,
+     "the gist of [Aries-Taurus] goes right under its header"},
+    {"GistInACareer", Kind::Careers, [](auto& l) { l.insert(l.begin() + 1, "Gist: Words."); }, 2,
+     "a gist belongs to a pair"},
     {"CareerOfUnknownSign", Kind::Careers, [](auto& l) { l[0] = "[Aires]"; }, 1, "unknown sign \"Aires\""},
     {"CareerMissing", Kind::Careers, [](auto& l) { l.resize(l.size() - 3); }, 33, "no entry for [Pisces]"},
     {"CareerDoubled", Kind::Careers, [](auto& l) { l[3] = "[Aries]"; }, 4, "[Aries] appears twice"},
@@ -700,6 +713,17 @@ TEST(ReadingText, WellFormedFilesHaveNoProblems)
     EXPECT_TRUE(ReadingText::parse(Joined(ValidCareerLines()), Kind::Careers).problems.empty());
 }
 
+TEST(ReadingText, AGistOfTheLongestLengthFitsAndLosesItsOuterSpaces)
+{
+    std::vector<std::string> lines = ValidPairLines();
+    const std::string longest(PairGistMaxLength, 'x');
+    lines[5] = "  Gist:  " + longest + "  ";
+    const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Pairs);
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
+    EXPECT_EQ(parsed.entries[1].gist, longest);
+    EXPECT_EQ(parsed.entries[1].parts, std::vector<std::string>{"Some words about working together."});
+}
+
 TEST(ReadingText, ProblemsNameTheFileAndLine)
 {
     EXPECT_EQ(ReadingText::describe({12, "[Aries] has no text"}, "text/careers.txt"),
@@ -721,20 +745,291 @@ TEST(ReadingText, JoinsWrappedLinesAndSplitsPartsAtBlankLines)
 TEST(ReadingText, PairsComeOutInTableOrderWhateverTheirOrderInTheFile)
 {
     std::vector<std::string> lines = ValidPairLines();
-    std::swap(lines[0], lines[3]); // [Aries-Taurus] first, then [Aries-Aries]
+    std::swap(lines[0], lines[4]); // [Aries-Taurus] first, then [Aries-Aries]
     lines[0] = "[Taurus-Aries]";
-    lines[4] = "Said \"twice\" \\ once.";
+    lines[5] = "Gist: \"Both\" at once";
+    lines[6] = "Said \"twice\" \\ once.";
     const ReadingText::Parsed parsed = ReadingText::parse(Joined(lines), Kind::Pairs);
     ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().message;
     ASSERT_EQ(parsed.entries.size(), std::size_t(DistinctPairCount));
     EXPECT_EQ(parsed.entries[1].first, 0);
     EXPECT_EQ(parsed.entries[1].second, 1);
     EXPECT_EQ(parsed.entries[0].parts.front(), "Said \"twice\" \\ once.");
+    EXPECT_EQ(parsed.entries[0].gist, "\"Both\" at once");
     const std::string source = ReadingText::cppSource(parsed, Kind::Pairs, "pairs.txt");
     EXPECT_NE(source.find(R"({"Aries", "Aries",
-     "Said \"twice\" \\ once."})"),
+     "Said \"twice\" \\ once.",
+     "\"Both\" at once"})"),
               std::string::npos)
         << source.substr(0, 400);
+}
+
+// The gist stands in a narrow cell of the team window's pair grid and in its
+// tooltip. It says what the pair turns on; it never grades the pair, since a
+// reading is for conversation, not for choosing or ranking people.
+const std::vector<std::string_view> kVerdictWords{
+    "best",  "worst",      "perfect",      "ideal",  "score",  "scores",   "rating", "rated", "ranked",
+    "match", "compatible", "incompatible", "doomed", "winner", "disaster", "good",   "bad",   "great",
+};
+
+TEST(PairGists, EachIsShortPrintableDistinctAndNoVerdict)
+{
+    std::map<std::string_view, std::string> firstSeen;
+    for (const PairParagraph& entry : PairParagraphs) {
+        const std::string where = std::string(entry.first) + "-" + std::string(entry.second);
+        const std::string_view gist = entry.gist;
+        EXPECT_FALSE(gist.empty()) << where;
+        EXPECT_LE(gist.size(), PairGistMaxLength) << where << ": " << gist;
+        for (char c : gist) {
+            EXPECT_TRUE(IsPrintableAscii(c)) << where << ": character code " << int(static_cast<unsigned char>(c));
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(c)) || c == '%') << where << ": " << gist;
+        }
+        for (const std::string& word : Words(gist))
+            EXPECT_TRUE(std::find(kVerdictWords.begin(), kVerdictWords.end(), word) == kVerdictWords.end())
+                << where << ": \"" << word << "\" in \"" << gist << "\" judges the pair";
+        const auto [it, inserted] = firstSeen.emplace(gist, where);
+        EXPECT_TRUE(inserted) << where << " has the gist of " << it->second;
+    }
+}
+
+TEST(PairGist, IsTheSameInBothOrdersAndEmptyForAnIndexThatIsNoSign)
+{
+    int position = 0;
+    for (int i = 0; i < SignCount; ++i) {
+        for (int j = i; j < SignCount; ++j, ++position) {
+            EXPECT_EQ(pairGist(i, j), PairParagraphs[position].gist) << i << " " << j;
+            EXPECT_EQ(pairGist(j, i), PairParagraphs[position].gist) << j << " " << i;
+            EXPECT_EQ(pairGists()[SignCount * i + j], pairGist(i, j));
+        }
+    }
+    EXPECT_NE(pairGist(0, 1), pairGist(0, 0));
+    for (const auto& [a, b] :
+         {std::pair{-1, 0}, std::pair{0, -1}, std::pair{12, 0}, std::pair{0, 12}, std::pair{12, 12}})
+        EXPECT_TRUE(pairGist(a, b).empty()) << a << " " << b;
+}
+
+// The data the next checks read lives beside the prose, where a writer keeps it
+// up to date: reading/text/refrains.txt, fields.txt and plan.txt.
+std::vector<std::string> DataLines(const std::string& name)
+{
+    std::ifstream in(std::string(CORVALEN_READING_TEXT_DIR) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (!line.empty() && !line.starts_with('#'))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> parts;
+    for (const std::string& part : SplitOn(text, separator))
+        parts.push_back(Trimmed(part));
+    return parts;
+}
+
+// Whether the phrase stands in the text as whole words, in any case.
+bool SaysPhrase(std::string_view text, std::string_view phrase)
+{
+    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> wanted = Words(phrase);
+    if (wanted.empty())
+        return false;
+    return std::search(words.begin(), words.end(), wanted.begin(), wanted.end()) != words.end();
+}
+
+struct ProsePair {
+    std::string first;
+    std::string second;
+    std::string text;
+    std::string where() const { return first + "-" + second; }
+};
+
+std::vector<ProsePair> AllProsePairs()
+{
+    std::vector<ProsePair> all;
+    for (const PairParagraph& entry : PairParagraphs)
+        all.push_back({std::string(entry.first), std::string(entry.second), std::string(entry.text)});
+    return all;
+}
+
+// A refrain of one sign ("Gemini") or a stock move of the whole set ("Any").
+struct Refrain {
+    std::string sign;
+    std::vector<std::string> phrases;
+};
+
+constexpr std::string_view kAnySign = "Any";
+constexpr int kRefrainLimit = 3; // of a sign's twelve pairs
+constexpr int kStockMoveLimit = 8; // of all 78 pairs
+
+std::vector<Refrain> Refrains()
+{
+    std::vector<Refrain> refrains;
+    for (const std::string& line : DataLines("refrains.txt")) {
+        const std::size_t colon = line.find(':');
+        Refrain refrain{Trimmed(line.substr(0, colon == std::string::npos ? 0 : colon)), {}};
+        if (colon != std::string::npos)
+            refrain.phrases = SplitTrimmed(line.substr(colon + 1), ";");
+        refrains.push_back(std::move(refrain));
+    }
+    return refrains;
+}
+
+// The pairs (of the refrain's sign, or all of them) that use any of its phrases.
+std::vector<std::string> PairsUsing(const std::vector<ProsePair>& pairs, const Refrain& refrain)
+{
+    std::vector<std::string> users;
+    for (const ProsePair& pair : pairs) {
+        if (refrain.sign != kAnySign && pair.first != refrain.sign && pair.second != refrain.sign)
+            continue;
+        if (std::any_of(refrain.phrases.begin(), refrain.phrases.end(),
+                        [&](const std::string& p) { return SaysPhrase(pair.text, p); }))
+            users.push_back(pair.where());
+    }
+    return users;
+}
+
+std::string JoinedWith(const std::vector<std::string>& items, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : std::string(separator)) + item;
+    return text;
+}
+
+TEST(ReadingData, RefrainsNameASignOrAnyAndSomePhrases)
+{
+    const std::vector<Refrain> refrains = Refrains();
+    ASSERT_FALSE(refrains.empty()) << "no refrains read from " << CORVALEN_READING_TEXT_DIR;
+    std::set<std::string> signs;
+    for (const Refrain& refrain : refrains) {
+        EXPECT_TRUE(refrain.sign == kAnySign || findSign(refrain.sign)) << "\"" << refrain.sign << "\"";
+        EXPECT_FALSE(refrain.phrases.empty()) << refrain.sign;
+        for (const std::string& phrase : refrain.phrases)
+            EXPECT_FALSE(Words(phrase).empty()) << refrain.sign << ": an empty phrase";
+        signs.insert(refrain.sign);
+    }
+    EXPECT_EQ(signs.size(), std::size_t(SignCount + 1)) << "every sign has a refrain, and the set its stock moves";
+}
+
+// Read as a user reads, their own sign against all twelve, a part the sign plays
+// in most of its pairs (the trusting one, the one who tires) stops being about
+// the coworker. A stock move the whole set leans on reads as a template.
+TEST(PairParagraphs, NoSignPlaysOnePartInMoreThanThreeOfItsPairsAndNoStockMoveIsOverused)
+{
+    const std::vector<ProsePair> pairs = AllProsePairs();
+    for (const Refrain& refrain : Refrains()) {
+        const std::vector<std::string> users = PairsUsing(pairs, refrain);
+        const int limit = refrain.sign == kAnySign ? kStockMoveLimit : kRefrainLimit;
+        EXPECT_LE(int(users.size()), limit) << refrain.sign << " \"" << JoinedWith(refrain.phrases, "; ") << "\" in "
+                                            << users.size() << " pairs: " << JoinedWith(users, ", ");
+    }
+}
+
+TEST(PairParagraphs, TheRefrainCountCatchesWhatItIsFor)
+{
+    const std::vector<ProsePair> pairs{
+        {"Aries", "Pisces", "The fish tires by noon."},
+        {"Taurus", "Pisces", "By Friday the Pisces is TIRED."},
+        {"Gemini", "Pisces", "A long shoot tires the fish."},
+        {"Cancer", "Pisces", "Both of you tire, the Pisces first."},
+        {"Leo", "Pisces", "The lion is tireless; the fish retires early."},
+        {"Aries", "Taurus", "The bull tires of waiting."},
+    };
+    const Refrain tires{"Pisces", {"tire", "tires", "tired"}};
+    EXPECT_EQ(PairsUsing(pairs, tires),
+              (std::vector<std::string>{"Aries-Pisces", "Taurus-Pisces", "Gemini-Pisces", "Cancer-Pisces"}));
+    const Refrain anyPair{std::string(kAnySign), {"tires of"}};
+    EXPECT_EQ(PairsUsing(pairs, anyPair), std::vector<std::string>{"Aries-Taurus"});
+}
+
+TEST(PairParagraphs, EachNamesAFieldOfWorkFromTheList)
+{
+    const std::vector<std::string> fields = DataLines("fields.txt");
+    ASSERT_FALSE(fields.empty()) << "no fields read from " << CORVALEN_READING_TEXT_DIR;
+    for (const ProsePair& pair : AllProsePairs()) {
+        const bool names =
+            std::any_of(fields.begin(), fields.end(), [&](const std::string& f) { return SaysPhrase(pair.text, f); });
+        EXPECT_TRUE(names) << pair.where() << " names no field of work from fields.txt";
+    }
+}
+
+// The plan: pair | form | angle | fields | weak.
+struct PlanRow {
+    std::string pair;
+    std::string form;
+    std::string angle;
+    std::vector<std::string> fields;
+    std::vector<std::string> weak;
+};
+
+const std::set<std::string> kForms{"scene", "timeline", "rules", "ledger", "warning", "note", "myth", "quote"};
+constexpr std::size_t kMinFormsPerSign = 5;
+constexpr int kMaxPairsPerForm = 20;
+constexpr int kMaxWeakPairsPerSign = 3;
+
+std::map<std::string, PlanRow> Plan()
+{
+    std::map<std::string, PlanRow> plan;
+    for (const std::string& line : DataLines("plan.txt")) {
+        const std::vector<std::string> columns = SplitTrimmed(line, "|");
+        EXPECT_EQ(columns.size(), 5u) << line;
+        if (columns.size() != 5)
+            continue;
+        PlanRow row{columns[0], columns[1], columns[2], SplitTrimmed(columns[3], ";"), {}};
+        if (columns[4] != "-")
+            row.weak = SplitTrimmed(columns[4], ",");
+        const auto [it, inserted] = plan.emplace(row.pair, row);
+        EXPECT_TRUE(inserted) << row.pair << " has two rows";
+    }
+    return plan;
+}
+
+TEST(ReadingPlan, HasARowForEachPairThatItsParagraphKeeps)
+{
+    const std::map<std::string, PlanRow> plan = Plan();
+    EXPECT_EQ(plan.size(), std::size_t(DistinctPairCount));
+    std::map<std::string, int> pairsOfForm;
+    std::map<std::string, std::set<std::string>> formsOfSign;
+    std::map<std::string, int> weakPairsOfSign;
+    for (const ProsePair& pair : AllProsePairs()) {
+        const auto it = plan.find(pair.where());
+        if (it == plan.end()) {
+            ADD_FAILURE() << "plan.txt has no row for " << pair.where();
+            continue;
+        }
+        const PlanRow& row = it->second;
+        EXPECT_TRUE(kForms.contains(row.form)) << pair.where() << ": unknown form \"" << row.form << "\"";
+        EXPECT_FALSE(row.angle.empty()) << pair.where();
+        EXPECT_FALSE(row.fields.empty()) << pair.where();
+        for (const std::string& field : row.fields)
+            EXPECT_TRUE(SaysPhrase(pair.text, field)) << pair.where() << " does not name \"" << field << "\"";
+        for (const std::string& sign : row.weak) {
+            EXPECT_TRUE(sign == pair.first || sign == pair.second) << pair.where() << ": weak \"" << sign << "\"";
+            ++weakPairsOfSign[sign];
+        }
+        ++pairsOfForm[row.form];
+        formsOfSign[pair.first].insert(row.form);
+        formsOfSign[pair.second].insert(row.form);
+    }
+    for (const auto& [form, count] : pairsOfForm)
+        EXPECT_LE(count, kMaxPairsPerForm) << form;
+    for (std::string_view sign : SignNames) {
+        EXPECT_GE(formsOfSign[std::string(sign)].size(), kMinFormsPerSign) << sign;
+        EXPECT_LE(weakPairsOfSign[std::string(sign)], kMaxWeakPairsPerSign) << sign;
+    }
 }
 
 } // namespace

@@ -17,18 +17,19 @@ std::array<std::string, PairCount> BuildPairKeys()
     return keys;
 }
 
-std::array<std::string_view, PairCount> BuildPairTexts()
+// One field of every entry, at the positions of both orders of its pair.
+std::array<std::string_view, PairCount> BuildPairTable(std::string_view PairParagraph::*field)
 {
-    std::array<std::string_view, PairCount> texts{};
+    std::array<std::string_view, PairCount> table{};
     for (const PairParagraph& entry : PairParagraphs) {
         const auto i = findSign(entry.first);
         const auto j = findSign(entry.second);
         if (!i || !j)
             continue; // the content test names any entry with a misspelt sign
-        texts[SignCount * *i + *j] = entry.text;
-        texts[SignCount * *j + *i] = entry.text;
+        table[SignCount * *i + *j] = entry.*field;
+        table[SignCount * *j + *i] = entry.*field;
     }
-    return texts;
+    return table;
 }
 
 } // namespace
@@ -41,14 +42,21 @@ const std::array<std::string, PairCount>& pairKeys()
 
 const std::array<std::string_view, PairCount>& pairTexts()
 {
-    static const std::array<std::string_view, PairCount> texts = BuildPairTexts();
+    static const std::array<std::string_view, PairCount> texts = BuildPairTable(&PairParagraph::text);
     return texts;
+}
+
+const std::array<std::string_view, PairCount>& pairGists()
+{
+    static const std::array<std::string_view, PairCount> gists = BuildPairTable(&PairParagraph::gist);
+    return gists;
 }
 
 void loadReadingTables()
 {
     pairKeys();
     pairTexts();
+    pairGists();
 }
 
 std::optional<SignIndex> findSign(std::string_view name)
@@ -80,6 +88,13 @@ std::optional<PairReading> lookUpPair(std::string_view first, std::string_view s
         return std::nullopt;
     const int position = SignCount * *i + *j;
     return PairReading{pairKeys()[position], pairTexts()[position]};
+}
+
+std::string_view pairGist(SignIndex first, SignIndex second)
+{
+    if (first < 0 || first >= SignCount || second < 0 || second >= SignCount)
+        return {};
+    return pairGists()[SignCount * first + second];
 }
 
 } // namespace ReadingTables

@@ -3,6 +3,7 @@
 #include "core/reading/SunSign.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,16 @@ extern const std::array<std::array<std::string_view, TraitCount>, 3> TraitSenten
 // One paragraph per sign; parts are joined by CR LF.
 extern const std::array<std::string_view, SignCount> CareerParagraphs;
 
-// One paragraph for each unordered pair of signs, shared by both orders.
+// One paragraph for each unordered pair of signs, shared by both orders, with
+// its gist: a few words on what the pair turns on, short enough for a cell of
+// the team window's pair grid.
 struct PairParagraph {
     std::string_view first;
     std::string_view second;
     std::string_view text;
+    std::string_view gist;
 };
+inline constexpr std::size_t PairGistMaxLength = 48;
 inline constexpr int DistinctPairCount = SignCount * (SignCount + 1) / 2;
 extern const std::array<PairParagraph, DistinctPairCount> PairParagraphs;
 
@@ -37,6 +42,8 @@ extern const std::array<PairParagraph, DistinctPairCount> PairParagraphs;
 const std::array<std::string, PairCount>& pairKeys();
 // The paragraph at the same position as its key.
 const std::array<std::string_view, PairCount>& pairTexts();
+// The gist at the same position as its key.
+const std::array<std::string_view, PairCount>& pairGists();
 
 // Makes every table ready; calling it again changes nothing.
 void loadReadingTables();
@@ -54,5 +61,9 @@ struct PairReading {
 };
 // Builds the key from the names unchanged ("first-second") and looks it up.
 std::optional<PairReading> lookUpPair(std::string_view first, std::string_view second);
+
+// The gist of a pair of signs, the same in both orders; empty when either
+// index is not a sign (0 to 11).
+std::string_view pairGist(SignIndex first, SignIndex second);
 
 } // namespace ReadingTables

@@ -13,6 +13,8 @@ namespace {
 using ReadingTables::SignCount;
 using ReadingTables::SignNames;
 
+constexpr std::string_view GistLabel = "Gist:";
+
 std::optional<int> signIndex(std::string_view name)
 {
     for (int s = 0; s < SignCount; ++s) {
@@ -93,6 +95,7 @@ private:
     struct Pending {
         Entry entry;
         int line = 0;
+        int gistLine = 0; // 0 until a gist line is read
     };
 
     void problem(int line, std::string message) { m_problems.push_back({line, std::move(message)}); }
@@ -125,6 +128,10 @@ private:
         }
         if (!m_current)
             return;
+        if (text.starts_with(GistLabel)) {
+            readGist(text.substr(GistLabel.size()), number);
+            return;
+        }
         if (m_blankAt && !m_part.empty()) {
             // Only careers have parts; a pair paragraph is one line.
             if (m_kind == Kind::Pairs)
@@ -137,6 +144,32 @@ private:
         if (!m_part.empty())
             m_part += ' ';
         m_part += text;
+    }
+
+    void readGist(std::string_view gist, int number)
+    {
+        if (m_kind == Kind::Careers) {
+            problem(number, "a gist belongs to a pair; career entries have none");
+            return;
+        }
+        const std::string header = headerOf(m_current->entry, m_kind);
+        if (m_current->gistLine) {
+            problem(number, header + " has a second gist; the first is at line " + std::to_string(m_current->gistLine));
+            return;
+        }
+        m_current->gistLine = number;
+        if (!m_part.empty() || !m_current->entry.parts.empty()) {
+            problem(number, "the gist of " + header + " goes right under its header, before the paragraph");
+            return;
+        }
+        gist = trimmed(gist);
+        if (gist.empty())
+            problem(number, "the gist of " + header + " is empty");
+        else if (gist.size() > ReadingTables::PairGistMaxLength)
+            problem(number,
+                    "the gist of " + header + " is " + std::to_string(gist.size()) + " characters; at most "
+                        + std::to_string(ReadingTables::PairGistMaxLength) + " fit the pair grid");
+        m_current->entry.gist = gist;
     }
 
     void endPart(int number)
@@ -207,6 +240,10 @@ private:
         m_blankAt = 0;
         if (m_current->entry.parts.empty())
             problem(m_current->line, headerOf(m_current->entry, m_kind) + " has no text");
+        if (m_kind == Kind::Pairs && !m_current->gistLine)
+            problem(m_current->line,
+                    headerOf(m_current->entry, m_kind) + " has no gist; add a line \"" + std::string(GistLabel)
+                        + " ...\" under its header");
         const int key = SignCount * m_current->entry.first + m_current->entry.second;
         m_entries.emplace(key, std::move(*m_current));
         m_current.reset();
@@ -219,7 +256,7 @@ private:
                 if (m_kind == Kind::Careers && j != i)
                     continue;
                 if (!m_entries.contains(SignCount * i + j))
-                    problem(lastLine, "no entry for " + headerOf(Entry{i, j, {}}, m_kind));
+                    problem(lastLine, "no entry for " + headerOf(Entry{i, j, {}, {}}, m_kind));
             }
         }
     }
@@ -281,7 +318,8 @@ std::string cppSource(const Parsed& parsed, Kind kind, std::string_view fileName
         out += "const std::array<PairParagraph, DistinctPairCount> PairParagraphs{{\n";
         for (const Entry& entry : parsed.entries) {
             out += "    {" + literal(SignNames[entry.first]) + ", " + literal(SignNames[entry.second]) + ",\n     "
-                + literal(entry.parts.empty() ? std::string() : entry.parts.front()) + "},\n";
+                + literal(entry.parts.empty() ? std::string() : entry.parts.front()) + ",\n     " + literal(entry.gist)
+                + "},\n";
         }
         out += "}};\n";
     }

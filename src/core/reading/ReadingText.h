@@ -12,6 +12,8 @@
 // sign ("[Aries]") or a pair of signs ("[Aries-Taurus]", either order), followed
 // by its paragraph. Lines of a paragraph are wrapped freely and joined with one
 // space; a blank line starts the next part. Lines starting with "#" are comments.
+// A pair's header is followed by its gist, one line before the paragraph:
+// "Gist: Two starters, nobody costing the job" (see PairGistMaxLength).
 namespace ReadingText {
 
 enum class Kind {
@@ -23,6 +25,7 @@ struct Entry {
     int first = 0; // SignIndex
     int second = 0; // SignIndex, not below first; equal to it for careers
     std::vector<std::string> parts;
+    std::string gist; // pairs only
 };
 
 struct Problem {
@@ -40,8 +43,8 @@ Parsed parse(std::string_view content, Kind kind);
 // "file:line: error: message", the form editors and build logs link to the line.
 std::string describe(const Problem& problem, std::string_view fileName);
 
-// The C++ source defining CareerParagraphs or PairParagraphs from a parse
-// without problems.
+// The C++ source defining CareerParagraphs or PairParagraphs (with their
+// gists) from a parse without problems.
 std::string cppSource(const Parsed& parsed, Kind kind, std::string_view fileName);
 
 } // namespace ReadingText
