@@ -192,12 +192,20 @@ TEST_F(TeamWindowTest, PairGridNamesEachPairAboveTheDiagonalOnly)
     const QAbstractItemModel& pairs = model(window, "grdPairs");
     ASSERT_EQ(pairs.rowCount(), 3);
     ASSERT_EQ(pairs.columnCount(), 3);
-    EXPECT_EQ(pairs.index(0, 1).data().toString(), "Aries-Taurus");
-    EXPECT_EQ(pairs.index(0, 2).data().toString(), "Aries-Scorpio");
-    EXPECT_EQ(pairs.index(1, 2).data().toString(), "Taurus-Scorpio");
+    // The signs, and under them what the pair turns on.
+    const auto gist = [](const char* first, const char* second) {
+        const std::string_view text =
+            ReadingTables::pairGist(*ReadingTables::findSign(first), *ReadingTables::findSign(second));
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    EXPECT_EQ(pairs.index(0, 1).data().toString(), "Aries-Taurus\n" + gist("Aries", "Taurus"));
+    EXPECT_EQ(pairs.index(0, 2).data().toString(), "Aries-Scorpio\n" + gist("Aries", "Scorpio"));
+    EXPECT_EQ(pairs.index(1, 2).data().toString(), "Taurus-Scorpio\n" + gist("Taurus", "Scorpio"));
+    EXPECT_FALSE(gist("Taurus", "Scorpio").isEmpty());
     EXPECT_EQ(pairs.index(0, 1).data(Qt::AccessibleTextRole).toString(), "Ann (1) and Bob (2): Aries-Taurus");
     for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
-        EXPECT_EQ(pairs.index(1, 2).data(role).toString(), "Opens the reading of Bob (Taurus) with Cy (Scorpio)");
+        EXPECT_EQ(pairs.index(1, 2).data(role).toString(),
+                  gist("Taurus", "Scorpio") + ". Opens the reading of Bob (Taurus) with Cy (Scorpio)");
     for (const auto& [row, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
         EXPECT_FALSE(pairs.index(row, col).data().isValid()) << row << "," << col;
         EXPECT_EQ(pairs.flags(pairs.index(row, col)), Qt::NoItemFlags);

@@ -373,6 +373,6 @@ TEST(TeamDocumentModels, TellTheirViewsWhatChangedInsteadOfStartingAfresh)
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_GE(changed.count(), 1);
     EXPECT_EQ(document.traitModel()->rowCount(), 2 + 3);
-    EXPECT_EQ(document.pairModel()->index(0, 1).data().toString(), "Taurus-Scorpio");
+    EXPECT_TRUE(document.pairModel()->index(0, 1).data().toString().startsWith(QStringLiteral("Taurus-Scorpio\n")));
     EXPECT_TRUE(document.isModified());
 }

@@ -73,17 +73,22 @@ QVariant PairGridModel::data(const QModelIndex& index, int role) const
     const auto key = [&] {
         return TeamPeopleModel::signName(you) + QLatin1Char('-') + TeamPeopleModel::signName(coworker);
     };
+    // What the pair turns on, in a few words, under the signs.
+    const auto gist = [&] {
+        const std::string_view text = ReadingTables::pairGist(you.sign, coworker.sign);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
     switch (role) {
     case Qt::DisplayRole:
-        return key();
+        return key() + QLatin1Char('\n') + gist();
     case Qt::AccessibleTextRole:
         return QStringLiteral("%1 and %2: %3")
             .arg(TeamPeopleModel::spokenName(team(), index.row()),
                  TeamPeopleModel::spokenName(team(), index.column()), key());
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return QStringLiteral("Opens the reading of %1 (%2) with %3 (%4)")
-            .arg(QString::fromStdString(you.details.name), TeamPeopleModel::signName(you),
+        return QStringLiteral("%1. Opens the reading of %2 (%3) with %4 (%5)")
+            .arg(gist(), QString::fromStdString(you.details.name), TeamPeopleModel::signName(you),
                  QString::fromStdString(coworker.details.name), TeamPeopleModel::signName(coworker));
     default:
         return {};

@@ -408,9 +408,15 @@ QWidget* TeamWindow::buildPairsPage()
     fixNameColumn(m_pairs);
     m_pairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pairs->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    // Each cell holds the two signs and, under them, the pair's gist: two
+    // lines, wide enough for most gists (the tooltip holds each whole).
     const QFontMetrics metrics(m_pairs->font());
     m_pairs->horizontalHeader()->setDefaultSectionSize(
-        metrics.horizontalAdvance(QStringLiteral("Sagittarius-Capricorn")) + Look::px(180));
+        metrics.horizontalAdvance(QStringLiteral("Two keepers of a budget; one also")) + Look::px(180));
+    const int rowHeight = metrics.height() * 2 + Look::px(120);
+    m_pairs->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_pairs->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_pairs->setTextElideMode(Qt::ElideRight);
     layout->addWidget(m_pairs, 1);
 
     QLabel* hint = addLabel(page, "lblPairsHint",
