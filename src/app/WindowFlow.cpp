@@ -3,6 +3,7 @@
 #include "app/PdfExport.h"
 #include "app/ReadingFiles.h"
 #include "app/TeamFiles.h"
+#include "core/documents/DocumentKind.h"
 #include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingPresenter.h"
 #include "core/report/ReportDocument.h"
@@ -86,7 +87,7 @@ MainWindow* WindowFlow::mainInstance()
         MainWindow* window = m_main.get();
         connect(window, &MainWindow::compatibilityRequested, this, &WindowFlow::showReading);
         connect(window, &MainWindow::openSavedReadingRequested, this, &WindowFlow::openSavedReading);
-        connect(window, &MainWindow::readingFileDropped, this, &WindowFlow::openReadingFile);
+        connect(window, &MainWindow::readingFileDropped, this, &WindowFlow::openDroppedFile);
         connect(window, &MainWindow::aboutRequested, this, [this, window] { showAbout(window); });
         connect(window, &MainWindow::teamReadingRequested, this, &WindowFlow::showTeam);
         connect(window, &MainWindow::exitRequested, this, &WindowFlow::exit);
@@ -101,7 +102,7 @@ ResultsWindow* WindowFlow::resultsInstance()
         ResultsWindow* window = m_results.get();
         connect(window, &ResultsWindow::printRequested, this, &WindowFlow::showReport);
         connect(window, &ResultsWindow::pdfRequested, this, &WindowFlow::saveShownReportAsPdf);
-        connect(window, &ResultsWindow::readingFileDropped, this, &WindowFlow::openReadingFile);
+        connect(window, &ResultsWindow::readingFileDropped, this, &WindowFlow::openDroppedFile);
         connect(window, &ResultsWindow::backRequested, this, &WindowFlow::goBack);
         connect(window, &ResultsWindow::aboutRequested, this, [this, window] { showAbout(window); });
         connect(window, &ResultsWindow::exitRequested, this, &WindowFlow::exit);
@@ -123,6 +124,7 @@ TeamWindow* WindowFlow::teamInstance()
         connect(window, &TeamWindow::pdfRequested, this,
                 [this, window] { PdfExport::saveTeam(m_platform, window, m_team->team(), m_team->filePath()); });
         connect(window, &TeamWindow::closeRequested, this, &WindowFlow::closeTeam);
+        connect(window, &TeamWindow::fileDropped, this, &WindowFlow::openDroppedFile);
     }
     return m_teamWindow.get();
 }
@@ -248,6 +250,14 @@ void WindowFlow::openReadingFile(const QString& path)
         front->raise();
         front->activateWindow();
     }
+}
+
+void WindowFlow::openDroppedFile(const QString& path)
+{
+    if (documentKindOf(path.toStdString()) == DocumentKind::Team)
+        openTeamFile(path);
+    else
+        openReadingFile(path);
 }
 
 void WindowFlow::openTeamFile(const QString& path)

@@ -274,6 +274,50 @@ TEST_F(DocumentsTest, OneDroppedReadingOpensAndNothingElseIsTaken)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// A team dropped on the main window opens in the team window; a reading
+// dropped on the team window opens as one of its pairs, and a team dropped
+// there replaces the team after asking about unsaved changes.
+TEST_F(DocumentsTest, TeamsAndReadingsAreTakenByDropOnEveryWindow)
+{
+    ASSERT_TRUE(app->start());
+    const QString team = folder.filePath(QStringLiteral("crew.CWT"));
+    QFile file(team);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(TeamFileFormat::write([] {
+        Team people;
+        people.add(kAnn);
+        people.add(kBob);
+        return people;
+    }())));
+    file.close();
+
+    const auto teamDrag = dragOf({team});
+    QLineEdit* name = control<QLineEdit>(*app->mainWindow(), "txtName1");
+    EXPECT_TRUE(dragIsAccepted(name, teamDrag.get()));
+    drop(name, teamDrag.get());
+    TeamWindow* window = app->teamWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(window->team().size(), 2u);
+    EXPECT_FALSE(app->mainWindow()->isVisible());
+
+    const auto reading = dragOf({writeReading(QStringLiteral("cy.cwc"), kCy, kAnn)});
+    QWidget* grid = control<QWidget>(*window, "grdPeople");
+    EXPECT_TRUE(dragIsAccepted(grid, reading.get()));
+    drop(grid, reading.get());
+    EXPECT_EQ(shownPair(), QStringLiteral("Cy+Ann"));
+    control<QPushButton>(*app->resultsWindow(), "cmdBack")->click();
+    EXPECT_TRUE(window->isVisible());
+
+    window->document().add(kCy);
+    platform.answers = {platform::Answer::Cancel};
+    EXPECT_TRUE(dragIsAccepted(window, teamDrag.get()));
+    drop(window, teamDrag.get());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Do you want to save the changes to this team?"));
+    EXPECT_EQ(window->team().size(), 3u);
+    window->document().setModified(false);
+}
+
 // What pdftotext reads from the file, ligatures undone; empty when the tool
 // is missing or the file is no PDF.
 QString pdfText(const QString& path)

@@ -1,6 +1,6 @@
 #include "gui/widgets/ReadingDrop.h"
 
-#include "core/report/ReadingFileFormat.h"
+#include "core/documents/DocumentKind.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -21,7 +21,10 @@ QString readingFileOf(const QMimeData* data)
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
     const QFileInfo file(urls.front().toLocalFile());
-    if (!file.isFile() || !ReadingFileFormat::hasReadingExtension(QFile::encodeName(file.fileName()).toStdString()))
+    if (!file.isFile())
+        return {};
+    const DocumentKind kind = documentKindOf(QFile::encodeName(file.fileName()).toStdString());
+    if (kind != DocumentKind::Reading && kind != DocumentKind::Team)
         return {};
     return file.absoluteFilePath();
 }

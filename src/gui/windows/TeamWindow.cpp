@@ -10,6 +10,7 @@
 #include "gui/widgets/Look.h"
 #include "gui/widgets/MeasuredHeader.h"
 #include "gui/widgets/PrintFailure.h"
+#include "gui/widgets/ReadingDrop.h"
 #include "gui/widgets/TableCopy.h"
 #include "gui/widgets/PairGridModel.h"
 #include "gui/widgets/PairGridView.h"
@@ -201,6 +202,7 @@ TeamWindow::TeamWindow(platform::Platform& platform, TeamDocument& document, QWi
 
     for (QWidget* box : std::initializer_list<QWidget*>{m_name, m_month, m_day, m_year})
         box->installEventFilter(this);
+    ReadingDrop::acceptOn(this, [this](const QString& path) { emit fileDropped(path); });
 
     teamChanged();
     setWindowModified(m_document.isModified());

@@ -65,6 +65,8 @@ signals:
     void pairReadingRequested(const PersonDetails& you, const PersonDetails& coworker);
     // The user closed the window (close box, Escape or File, Close).
     void closeRequested();
+    // A reading or team file dropped on the window.
+    void fileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
