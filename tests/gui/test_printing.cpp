@@ -1,11 +1,12 @@
+#include "app/HandOverModule.h"
 #include "platform/Log.h"
 #include "platform/Modules.h"
+#include "platform/PrintModule.h"
 #include "platform/QtPlatform.h"
 #include "support/LoggedLines.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTemporaryDir>
@@ -376,19 +377,17 @@ TEST(Modules, LoadOnceOrSayWhyNot)
 {
     struct Case {
         const char* fileName;
-        const char* entryPoint; // none: no such module
+        bool exists;
     };
-    for (const Case& c : {Case{"libcorvalen_print.so", "corvalenPrintDocument"},
-                          Case{"libcorvalen_handover.so", "corvalenHandOverSend"},
-                          Case{"libcorvalen_absent.so", nullptr}}) {
+    for (const Case& c : {Case{"libcorvalen_print.so", true}, Case{"libcorvalen_handover.so", true},
+                          Case{"libcorvalen_absent.so", false}}) {
         SCOPED_TRACE(c.fileName);
         const LoggedLines log;
-        QLibrary* first = platform::loadModule(c.fileName, lcPrint());
-        QLibrary* again = platform::loadModule(c.fileName, lcPrint());
-        if (c.entryPoint) {
+        QObject* first = platform::loadModule(c.fileName, lcPrint());
+        QObject* again = platform::loadModule(c.fileName, lcPrint());
+        if (c.exists) {
             ASSERT_NE(first, nullptr) << log.lines().join(u'\n').toStdString();
             EXPECT_EQ(again, first) << "loaded once";
-            EXPECT_NE(first->resolve(c.entryPoint), nullptr);
             EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
         } else {
             EXPECT_EQ(first, nullptr);
@@ -401,4 +400,19 @@ TEST(Modules, LoadOnceOrSayWhyNot)
             }
         }
     }
+}
+
+// Each module offers its own interface and no other: a module built against
+// another version of an interface is refused before anything in it is called.
+TEST(Modules, OfferOnlyTheInterfaceTheyWereBuiltFor)
+{
+    const LoggedLines log;
+    EXPECT_NE(platform::loadModule<platform::PrintModule>("libcorvalen_print.so", lcPrint()), nullptr);
+    EXPECT_NE(platform::loadModule<HandOverModule>("libcorvalen_handover.so", lcPrint()), nullptr);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+
+    EXPECT_EQ(platform::loadModule<HandOverModule>("libcorvalen_print.so", lcPrint()), nullptr);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(log.lines().front(), QStringLiteral("corvalen.print: the module libcorvalen_print.so does not offer "
+                                                  CORVALEN_HAND_OVER_MODULE_IID));
 }
