@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -15,6 +16,11 @@
 #include <cups/cups.h>
 
 namespace {
+
+QPageLayout::Orientation orientationOf(platform::PageOrientation orientation)
+{
+    return orientation == platform::PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
 
 // Hands a laid-out file to the CUPS queue; true when CUPS took it as a job.
 bool submitToCups(const QString& printerId, const QString& file, const QString& title, const QString& media)
@@ -55,14 +61,32 @@ public:
         const QString file = spool.filePath(QStringLiteral("report"));
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setDocName(title);
-        printer.setPageOrientation(orientation == platform::PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                       : QPageLayout::Portrait);
+        printer.setPageOrientation(orientationOf(orientation));
         printer.setOutputFileName(file);
         document.print(&printer);
         if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted
             || QFileInfo(file).size() == 0)
             return false;
         return submitToCups(info.printerName(), file, title, printer.pageLayout().pageSize().key());
+    }
+
+    platform::PrintResult printWithDialog(const QTextDocument& document, platform::PageOrientation orientation,
+                                          const QString& title, QWidget* parent) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        printer.setPageOrientation(orientationOf(orientation));
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return platform::PrintResult::Cancelled;
+        // Qt 6.4 prints here as the dialog set it up (printer, pages, copies,
+        // duplex and the printer's own options, which only Qt's own hand-over
+        // to CUPS carries), so a job the print server refuses afterwards is
+        // not seen, unlike printDocument's; a failed layout still is.
+        document.print(&printer);
+        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+            return platform::PrintResult::NotPrinted;
+        return platform::PrintResult::Printed;
     }
 };
 

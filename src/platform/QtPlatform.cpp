@@ -183,6 +183,15 @@ bool QtPlatform::printDocument(const QTextDocument& document, PageOrientation or
     return module && module->printDocument(document, orientation, m_title);
 }
 
+PrintResult QtPlatform::printDocumentWithDialog(const QTextDocument& document, PageOrientation orientation,
+                                                QWidget* parent)
+{
+    PrintModule* module = loadModule<PrintModule>("libcorvalen_print.so", lcPrint());
+    if (!module)
+        return PrintResult::NotPrinted;
+    return module->printWithDialog(document, orientation, m_title, parent);
+}
+
 bool QtPlatform::writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup)
 {
     return writePdfFile(document, path, setup);

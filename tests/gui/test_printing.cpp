@@ -5,12 +5,18 @@
 #include "platform/QtPlatform.h"
 #include "support/LoggedLines.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -23,6 +29,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -369,6 +376,70 @@ TEST_F(QtPrintingTest, NothingPrintedIsReportedAsFalse)
         EXPECT_EQ(s_server->jobRequests().size(), c.jobRequests);
         EXPECT_TRUE(s_server->documents().isEmpty());
     }
+}
+
+namespace {
+
+// Runs the step on the print dialog once it is up; the step must close it.
+void whenPrintDialog(std::function<void(QPrintDialog&)> step)
+{
+    QTimer::singleShot(0, [step = std::move(step)] {
+        QPrintDialog* dialog = nullptr;
+        QTest::qWaitFor(
+            [&dialog] {
+                dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr;
+            },
+            10000);
+        ASSERT_NE(dialog, nullptr) << "no print dialog came up";
+        step(*dialog);
+    });
+}
+
+platform::PrintResult printWithDialog(QWidget* parent)
+{
+    platform::QtPlatform platform(QStringLiteral("Corvalen"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Ann\tBob\nTeam Reading"));
+    return platform.printDocumentWithDialog(document, platform::PageOrientation::Landscape, parent);
+}
+
+} // namespace
+
+// The team's Print: the standard dialog over the window, the default printer
+// chosen and landscape preset; what the user accepts goes to that printer.
+TEST_F(QtPrintingTest, TheDialogOffersThePrinterInLandscapeAndPrintsWhatTheUserAccepts)
+{
+    s_server->mode = FakePrintServer::Mode::Accepts;
+    QWidget window;
+    window.show();
+    QString printerName;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QWidget* parent = nullptr;
+    whenPrintDialog([&](QPrintDialog& dialog) {
+        printerName = dialog.printer()->printerName();
+        orientation = dialog.printer()->pageLayout().orientation();
+        parent = dialog.parentWidget();
+        dialog.accept();
+    });
+    EXPECT_EQ(printWithDialog(&window), platform::PrintResult::Printed);
+    EXPECT_EQ(printerName, QStringLiteral("desk"));
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(parent, &window);
+    const QList<QByteArray> jobs = s_server->jobRequests();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs.front().contains("Corvalen"));
+    ASSERT_EQ(s_server->documents().size(), 1);
+    EXPECT_TRUE(s_server->documents().front().contains("%PDF-"));
+}
+
+TEST_F(QtPrintingTest, ClosingTheDialogPrintsNothing)
+{
+    s_server->mode = FakePrintServer::Mode::Accepts;
+    whenPrintDialog([](QPrintDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(printWithDialog(nullptr), platform::PrintResult::Cancelled);
+    EXPECT_TRUE(s_server->jobRequests().isEmpty());
+    EXPECT_TRUE(s_server->documents().isEmpty());
 }
 
 // The program's modules as it finds them: this test is built beside the
