@@ -45,6 +45,10 @@ public:
     QString getSaveFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }
     QString getOpenFileName(QWidget*, const platform::FileDialogSetup&) override { return m_filePath; }
     bool printDocument(const QTextDocument&, platform::PageOrientation) override { return false; }
+    platform::PrintResult printDocumentWithDialog(const QTextDocument&, platform::PageOrientation, QWidget*) override
+    {
+        return platform::PrintResult::NotPrinted;
+    }
     bool writePdf(const QTextDocument&, const QString&, const platform::DocumentSetup&) override { return false; }
     void clearOwnClipboard() override { }
     platform::SettingsStore& settings() override { return m_settings; }

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <utility>
 
-
 namespace {
 
 std::string_view viewOf(const QByteArray& bytes)
@@ -134,17 +133,3 @@ bool handOver(const QString& socketPath, const QString& absolutePath)
     return taken;
 }
 
-
-extern "C" Q_DECL_EXPORT QObject* corvalenHandOverServe(qintptr descriptor,
-                                                        const std::function<void(const QString& path)>* onFile)
-{
-    auto server = std::make_unique<HandOverServer>(*onFile);
-    if (!server->listen(descriptor))
-        return nullptr;
-    return server.release();
-}
-
-extern "C" Q_DECL_EXPORT bool corvalenHandOverSend(const QString* socketPath, const QString* absolutePath)
-{
-    return handOver(*socketPath, *absolutePath);
-}

@@ -38,10 +38,3 @@ private:
 // it. False when nothing answered in time.
 bool handOver(const QString& socketPath, const QString& absolutePath);
 
-// The entry points of the hand-over module, which the program loads only when
-// a hand-over happens, so that QtNetwork stays out of every ordinary start.
-extern "C" {
-using HandOverServe = QObject* (*)(qintptr descriptor, const std::function<void(const QString& path)>* onFile);
-using HandOverSend = bool (*)(const QString* socketPath, const QString* absolutePath);
-}
-

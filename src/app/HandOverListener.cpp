@@ -1,11 +1,10 @@
 #include "app/HandOverListener.h"
 
-#include "app/HandOver.h"
+#include "app/HandOverModule.h"
 #include "platform/Log.h"
 #include "platform/Modules.h"
 
 #include <QFile>
-#include <QLibrary>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -18,9 +17,9 @@
 
 namespace {
 
-QLibrary* handOverModule()
+HandOverModule* handOverModule()
 {
-    return platform::loadModule("libcorvalen_handover.so", lcStartup());
+    return platform::loadModule<HandOverModule>("libcorvalen_handover.so", lcStartup());
 }
 
 } // namespace
@@ -33,8 +32,10 @@ HandOverListener::HandOverListener(std::function<void(const QString& path)> onFi
 
 HandOverListener::~HandOverListener()
 {
-    delete m_server;
-    if (m_descriptor >= 0 && !m_server)
+    // The server owns the socket it took over.
+    const bool served = m_server != nullptr;
+    m_server.reset();
+    if (m_descriptor >= 0 && !served)
         ::close(m_descriptor);
     if (!m_path.isEmpty())
         ::unlink(QFile::encodeName(m_path).constData());
@@ -74,9 +75,8 @@ bool HandOverListener::listen(const QString& socketPath)
 void HandOverListener::takeOver()
 {
     m_notifier->setEnabled(false);
-    QLibrary* module = handOverModule();
-    const auto serve = module ? reinterpret_cast<HandOverServe>(module->resolve("corvalenHandOverServe")) : nullptr;
-    m_server = serve ? serve(m_descriptor, &m_onFile) : nullptr;
+    if (HandOverModule* module = handOverModule())
+        m_server = module->serve(m_descriptor, m_onFile);
     if (m_server)
         return;
     // Without the module nobody answers: later copies then show their box.
@@ -89,7 +89,6 @@ void HandOverListener::takeOver()
 
 bool handOverToRunningCopy(const QString& socketPath, const QString& absolutePath)
 {
-    QLibrary* module = handOverModule();
-    const auto send = module ? reinterpret_cast<HandOverSend>(module->resolve("corvalenHandOverSend")) : nullptr;
-    return send && send(&socketPath, &absolutePath);
+    HandOverModule* module = handOverModule();
+    return module && module->send(socketPath, absolutePath);
 }

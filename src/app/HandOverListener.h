@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
 
@@ -33,7 +34,7 @@ private:
     QString m_path;
     int m_descriptor = -1;
     QSocketNotifier* m_notifier = nullptr;
-    QObject* m_server = nullptr;
+    std::unique_ptr<QObject> m_server;
 };
 
 // A later copy's end, through the module: false when the module cannot be

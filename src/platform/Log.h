@@ -2,9 +2,11 @@
 
 #include <QLoggingCategory>
 
-// Where failures leave a trace for whoever runs the program from a terminal
-// (QT_LOGGING_RULES="corvalen.*=true" shows them all). The user still sees
-// only the program's own messages.
+// Where failures leave a trace for whoever runs the program from a terminal.
+// Warnings show by default; informational lines ("opening the team ...") only
+// when QT_LOGGING_RULES turns them on ("corvalen.*.info=true", or
+// "corvalen.*=true" for all). The user still sees only the program's own
+// messages.
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 Q_DECLARE_LOGGING_CATEGORY(lcLinks)

@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPluginLoader>
 #include <QStringList>
 
 #include <map>
@@ -14,33 +13,32 @@
 
 namespace platform {
 
-QLibrary* loadModule(const char* fileName, const QLoggingCategory& log)
+QObject* loadModule(const char* fileName, const QLoggingCategory& log)
 {
-    // Never unloaded: objects and functions from a module may live as long as
-    // the program. Nor is the list destroyed at exit, which would leave the
-    // modules held by nothing, and the leak checker would say so.
+    // Never unloaded: objects from a module may live as long as the program.
+    // Qt keeps a loaded plugin, and its object, until the program ends.
     static QMutex mutex;
-    static auto* const loaded = new std::map<std::string, QLibrary*>;
+    static std::map<std::string, QObject*> loaded;
     const QMutexLocker lock(&mutex);
-    if (const auto found = loaded->find(fileName); found != loaded->end())
+    if (const auto found = loaded.find(fileName); found != loaded.end())
         return found->second;
 
     const QString here = QCoreApplication::applicationDirPath();
     QStringList reasons;
     for (const QString& folder : {here, QDir(here).filePath(QStringLiteral(CORVALEN_MODULE_DIR))}) {
         const QString path = QDir::cleanPath(QDir(folder).filePath(QString::fromUtf8(fileName)));
-        // QLibrary would try other names for a missing file and report the last.
+        // QPluginLoader would try other names for a missing file and report the last.
         if (!QFileInfo::exists(path)) {
             reasons.append(path + QStringLiteral(": no such file"));
             continue;
         }
-        auto* library = new QLibrary(path);
-        if (library->load()) {
-            loaded->emplace(fileName, library);
-            return library;
+        // Unless unload() is called, the plugin stays loaded after its loader goes.
+        QPluginLoader loader(path);
+        if (QObject* module = loader.instance()) {
+            loaded.emplace(fileName, module);
+            return module;
         }
-        reasons.append(library->errorString());
-        delete library;
+        reasons.append(loader.errorString());
     }
     qCWarning(log).noquote() << "the module" << fileName << "cannot be loaded:" << reasons.join(QStringLiteral("; "));
     return nullptr;

@@ -41,6 +41,15 @@ public:
 
 enum class PageOrientation { Portrait, Landscape };
 
+// What came of a print the user set up in the print dialog.
+enum class PrintResult {
+    Printed,
+    // The user closed the dialog without printing.
+    Cancelled,
+    // The printer or the print support failed, or is missing.
+    NotPrinted,
+};
+
 // What a written document says of itself, and how its pages lie.
 struct DocumentSetup {
     QString title;
@@ -72,6 +81,12 @@ public:
     // print server refused the job.
     virtual bool printDocument(const QTextDocument& document,
                                PageOrientation orientation = PageOrientation::Portrait) = 0;
+
+    // Opens the standard print dialog over the parent (printer, pages,
+    // copies; the orientation preset, which the user may change there) and
+    // prints the document as the user set it up.
+    virtual PrintResult printDocumentWithDialog(const QTextDocument& document, PageOrientation orientation,
+                                                QWidget* parent) = 0;
 
     // Writes the document as a PDF file, text as text and links as links;
     // a failed write leaves any earlier file as it was and returns false.

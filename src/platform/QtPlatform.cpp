@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
@@ -180,15 +179,17 @@ bool QtPlatform::printDocument(const QTextDocument& document, PageOrientation or
 {
     // Without the module nothing prints, as with no printer; loadModule has
     // logged why.
-    QLibrary* module = loadModule("libcorvalen_print.so", lcPrint());
+    PrintModule* module = loadModule<PrintModule>("libcorvalen_print.so", lcPrint());
+    return module && module->printDocument(document, orientation, m_title);
+}
+
+PrintResult QtPlatform::printDocumentWithDialog(const QTextDocument& document, PageOrientation orientation,
+                                                QWidget* parent)
+{
+    PrintModule* module = loadModule<PrintModule>("libcorvalen_print.so", lcPrint());
     if (!module)
-        return false;
-    const auto print = reinterpret_cast<PrintModuleDocument>(module->resolve("corvalenPrintDocument"));
-    if (!print) {
-        qCWarning(lcPrint) << "nothing printed:" << module->errorString();
-        return false;
-    }
-    return print(&document, orientation, &m_title);
+        return PrintResult::NotPrinted;
+    return module->printWithDialog(document, orientation, m_title, parent);
 }
 
 bool QtPlatform::writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup)

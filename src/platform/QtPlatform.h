@@ -42,6 +42,8 @@ public:
     QString getOpenFileName(QWidget* parent, const FileDialogSetup& setup) override;
     bool printDocument(const QTextDocument& document,
                        PageOrientation orientation = PageOrientation::Portrait) override;
+    PrintResult printDocumentWithDialog(const QTextDocument& document, PageOrientation orientation,
+                                        QWidget* parent) override;
     bool writePdf(const QTextDocument& document, const QString& path, const DocumentSetup& setup) override;
     void clearOwnClipboard() override;
     SettingsStore& settings() override;

@@ -66,6 +66,11 @@ public:
     {
         return m_inner.printDocument(document, orientation);
     }
+    platform::PrintResult printDocumentWithDialog(const QTextDocument& document, platform::PageOrientation orientation,
+                                                  QWidget* parent) override
+    {
+        return m_inner.printDocumentWithDialog(document, orientation, parent);
+    }
     bool writePdf(const QTextDocument& document, const QString& path, const platform::DocumentSetup& setup) override
     {
         return m_inner.writePdf(document, path, setup);

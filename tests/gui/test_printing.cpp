@@ -1,15 +1,22 @@
+#include "app/HandOverModule.h"
 #include "platform/Log.h"
 #include "platform/Modules.h"
+#include "platform/PrintModule.h"
 #include "platform/QtPlatform.h"
 #include "support/LoggedLines.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QHash>
-#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -22,6 +29,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -370,25 +378,87 @@ TEST_F(QtPrintingTest, NothingPrintedIsReportedAsFalse)
     }
 }
 
+namespace {
+
+// Runs the step on the print dialog once it is up; the step must close it.
+void whenPrintDialog(std::function<void(QPrintDialog&)> step)
+{
+    QTimer::singleShot(0, [step = std::move(step)] {
+        QPrintDialog* dialog = nullptr;
+        QTest::qWaitFor(
+            [&dialog] {
+                dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr;
+            },
+            10000);
+        ASSERT_NE(dialog, nullptr) << "no print dialog came up";
+        step(*dialog);
+    });
+}
+
+platform::PrintResult printWithDialog(QWidget* parent)
+{
+    platform::QtPlatform platform(QStringLiteral("Corvalen"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Ann\tBob\nTeam Reading"));
+    return platform.printDocumentWithDialog(document, platform::PageOrientation::Landscape, parent);
+}
+
+} // namespace
+
+// The team's Print: the standard dialog over the window, the default printer
+// chosen and landscape preset; what the user accepts goes to that printer.
+TEST_F(QtPrintingTest, TheDialogOffersThePrinterInLandscapeAndPrintsWhatTheUserAccepts)
+{
+    s_server->mode = FakePrintServer::Mode::Accepts;
+    QWidget window;
+    window.show();
+    QString printerName;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QWidget* parent = nullptr;
+    whenPrintDialog([&](QPrintDialog& dialog) {
+        printerName = dialog.printer()->printerName();
+        orientation = dialog.printer()->pageLayout().orientation();
+        parent = dialog.parentWidget();
+        dialog.accept();
+    });
+    EXPECT_EQ(printWithDialog(&window), platform::PrintResult::Printed);
+    EXPECT_EQ(printerName, QStringLiteral("desk"));
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(parent, &window);
+    const QList<QByteArray> jobs = s_server->jobRequests();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs.front().contains("Corvalen"));
+    ASSERT_EQ(s_server->documents().size(), 1);
+    EXPECT_TRUE(s_server->documents().front().contains("%PDF-"));
+}
+
+TEST_F(QtPrintingTest, ClosingTheDialogPrintsNothing)
+{
+    s_server->mode = FakePrintServer::Mode::Accepts;
+    whenPrintDialog([](QPrintDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(printWithDialog(nullptr), platform::PrintResult::Cancelled);
+    EXPECT_TRUE(s_server->jobRequests().isEmpty());
+    EXPECT_TRUE(s_server->documents().isEmpty());
+}
+
 // The program's modules as it finds them: this test is built beside the
 // program, as the modules are.
 TEST(Modules, LoadOnceOrSayWhyNot)
 {
     struct Case {
         const char* fileName;
-        const char* entryPoint; // none: no such module
+        bool exists;
     };
-    for (const Case& c : {Case{"libcorvalen_print.so", "corvalenPrintDocument"},
-                          Case{"libcorvalen_handover.so", "corvalenHandOverSend"},
-                          Case{"libcorvalen_absent.so", nullptr}}) {
+    for (const Case& c : {Case{"libcorvalen_print.so", true}, Case{"libcorvalen_handover.so", true},
+                          Case{"libcorvalen_absent.so", false}}) {
         SCOPED_TRACE(c.fileName);
         const LoggedLines log;
-        QLibrary* first = platform::loadModule(c.fileName, lcPrint());
-        QLibrary* again = platform::loadModule(c.fileName, lcPrint());
-        if (c.entryPoint) {
+        QObject* first = platform::loadModule(c.fileName, lcPrint());
+        QObject* again = platform::loadModule(c.fileName, lcPrint());
+        if (c.exists) {
             ASSERT_NE(first, nullptr) << log.lines().join(u'\n').toStdString();
             EXPECT_EQ(again, first) << "loaded once";
-            EXPECT_NE(first->resolve(c.entryPoint), nullptr);
             EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
         } else {
             EXPECT_EQ(first, nullptr);
@@ -401,4 +471,19 @@ TEST(Modules, LoadOnceOrSayWhyNot)
             }
         }
     }
+}
+
+// Each module offers its own interface and no other: a module built against
+// another version of an interface is refused before anything in it is called.
+TEST(Modules, OfferOnlyTheInterfaceTheyWereBuiltFor)
+{
+    const LoggedLines log;
+    EXPECT_NE(platform::loadModule<platform::PrintModule>("libcorvalen_print.so", lcPrint()), nullptr);
+    EXPECT_NE(platform::loadModule<HandOverModule>("libcorvalen_handover.so", lcPrint()), nullptr);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+
+    EXPECT_EQ(platform::loadModule<HandOverModule>("libcorvalen_print.so", lcPrint()), nullptr);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(log.lines().front(), QStringLiteral("corvalen.print: the module libcorvalen_print.so does not offer "
+                                                  CORVALEN_HAND_OVER_MODULE_IID));
 }

@@ -88,6 +88,15 @@ QString RecordingPlatform::handOverAddress()
     return handOverFolder.isEmpty() ? QString() : handOverFolder + QStringLiteral("/corvalen.socket");
 }
 
+platform::PrintResult RecordingPlatform::printDocumentWithDialog(const QTextDocument& document,
+                                                                platform::PageOrientation orientation, QWidget*)
+{
+    ++printDialogs;
+    if (printDialogCancelled)
+        return platform::PrintResult::Cancelled;
+    return printDocument(document, orientation) ? platform::PrintResult::Printed : platform::PrintResult::NotPrinted;
+}
+
 bool RecordingPlatform::printDocument(const QTextDocument& document, platform::PageOrientation orientation)
 {
     if (!printerAvailable)

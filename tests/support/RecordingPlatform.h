@@ -45,6 +45,10 @@ public:
     QString getSaveFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
     QString getOpenFileName(QWidget* parent, const platform::FileDialogSetup& setup) override;
     bool printDocument(const QTextDocument& document, platform::PageOrientation orientation) override;
+    // Counts the dialog, then prints as printDocument does unless the
+    // script cancels it.
+    platform::PrintResult printDocumentWithDialog(const QTextDocument& document, platform::PageOrientation orientation,
+                                                  QWidget* parent) override;
     bool writePdf(const QTextDocument& document, const QString& path, const platform::DocumentSetup& setup) override;
     void clearOwnClipboard() override;
     platform::SettingsStore& settings() override { return realSettings ? *realSettings : store; }
@@ -59,6 +63,7 @@ public:
     QStringList urls;
     std::vector<Dialog> dialogs;
     QStringList printedTexts; // plain text of each printed document
+    int printDialogs = 0; // print dialogs shown (printDocumentWithDialog)
     std::vector<platform::PageOrientation> printedOrientations;
     struct Pdf {
         QString path;
@@ -73,6 +78,7 @@ public:
     std::deque<platform::Answer> answers; // for Yes/No boxes; No when empty
     std::deque<QString> fileNames; // for file dialogs; cancel when empty
     bool printerAvailable = true;
+    bool printDialogCancelled = false; // the user closes the print dialog
     bool printerRefusesJobs = false; // the job is laid out, then refused
     int refusedJobs = 0;
     QString printToPdf; // when set, printing writes this PDF

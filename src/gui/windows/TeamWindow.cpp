@@ -551,9 +551,13 @@ void TeamWindow::openPair(const QModelIndex& index)
 
 void TeamWindow::print()
 {
-    // Landscape: twelve trait columns and the names fit across the page.
-    const std::unique_ptr<QTextDocument> document = TeamPrintout::compose(team(), TeamPrintout::titleFor(m_document.filePath()));
-    if (m_platform.printDocument(*document, platform::PageOrientation::Landscape))
+    // The standard print dialog, in landscape to begin with: twelve trait
+    // columns and the names fit across the page.
+    const std::unique_ptr<QTextDocument> document =
+        TeamPrintout::compose(team(), TeamPrintout::titleFor(m_document.filePath()));
+    const platform::PrintResult result =
+        m_platform.printDocumentWithDialog(*document, platform::PageOrientation::Landscape, this);
+    if (result != platform::PrintResult::NotPrinted)
         return;
     if (PrintFailure::offerPdf(m_platform, this))
         emit pdfRequested();

@@ -48,8 +48,9 @@ public slots:
     // The chosen person takes the name and birth date shown.
     void updatePerson();
     void removePerson();
-    // Prints the trait map on the default printer, in landscape; when nothing
-    // was printed, says so and offers a PDF file instead.
+    // Prints the trait map as the user sets it up in the print dialog,
+    // landscape to begin with; when nothing was printed, says so and offers a
+    // PDF file instead.
     void print();
 
 signals:
