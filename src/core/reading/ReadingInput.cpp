@@ -45,7 +45,7 @@ std::vector<std::string> dayItems()
 
 std::vector<std::string> yearItems()
 {
-    return Numbers(1900, 2050);
+    return Numbers(FirstYear, LastYear);
 }
 
 } // namespace ReadingInput

@@ -9,6 +9,10 @@
 // What the main window's compatibility action decides, apart from the window.
 namespace ReadingInput {
 
+// The first and last birth years the year lists offer.
+inline constexpr int FirstYear = 1900;
+inline constexpr int LastYear = 2050;
+
 inline constexpr std::string_view UserNameMissing = "Please enter your name";
 inline constexpr std::string_view CoworkerNameMissing = "Please enter your co-worker's name";
 
