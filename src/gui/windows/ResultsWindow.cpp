@@ -128,7 +128,11 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
                 QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                -1);
 
-    setTabOrder(m_tabs, printButton);
+    // A shown page's notice comes between the tab strip and the buttons;
+    // hidden, it takes no focus.
+    setTabOrder(m_tabs, m_profiles[0]->notice());
+    setTabOrder(m_profiles[0]->notice(), m_profiles[1]->notice());
+    setTabOrder(m_profiles[1]->notice(), printButton);
     setTabOrder(printButton, exitButton);
     setTabOrder(exitButton, backButton);
 
@@ -158,6 +162,7 @@ void ResultsWindow::showReading(const ReadingPresenter::Presentation& presentati
     for (int person = 0; person < ReadingPresenter::PersonCount; ++person) {
         if (presentation.profiles[person])
             m_profiles[person]->showProfile(*presentation.profiles[person]);
+        m_profiles[person]->showNotice(presentation.notices[person]);
     }
     if (presentation.pair) {
         m_pairKey->setText(QString::fromStdString(presentation.pair->key));
