@@ -274,7 +274,7 @@ void Application::showCompatibility(MainWindow* from, const PersonDetails& user,
     m_backToTeam = false;
     ResultsWindow* results = resultsWindowInstance();
     results->startAfresh();
-    results->showReading(ReadingPresenter::presentReading(m_reading.userSign, m_reading.coworkerSign));
+    results->showReading(ReadingPresenter::presentReading(m_reading));
     results->show();
     from->closeForHandOver();
 }
@@ -437,7 +437,7 @@ void Application::showTeamPair(TeamWindow* from, const PersonDetails& you, const
     ReadingInput::recordReading(m_reading, you, coworker);
     ResultsWindow* results = resultsWindowInstance();
     results->startAfresh();
-    results->showReading(ReadingPresenter::presentReading(m_reading.userSign, m_reading.coworkerSign));
+    results->showReading(ReadingPresenter::presentReading(m_reading));
     results->show();
     m_backToTeam = true;
     from->closeForHandOver();

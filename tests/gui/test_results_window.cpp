@@ -802,6 +802,19 @@ TEST_F(ResultsWindowTest, TabReachesANoticeAndAScreenReaderHearsIt)
     results.close();
 }
 
+TEST_F(ResultsWindowTest, CuspFromTheMainWindowShowsOnTheUsersPage)
+{
+    MainWindow* main = app->showMainWindow();
+    select(control<QComboBox>(*main, "cboYear1"), QStringLiteral("2024"));
+    ResultsWindow* results = read(*main, QStringLiteral("Ann"), QStringLiteral("March"), QStringLiteral("20"),
+                                  QStringLiteral("Bob"), QStringLiteral("August"), QStringLiteral("4"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(sunSign(*results, 0)->text(), "Pisces");
+    EXPECT_EQ(notice(*results, 0)->text().toStdString(), CuspNotice::noticeFor(kCuspAnn)->text);
+    EXPECT_TRUE(notice(*results, 0)->isVisibleTo(page(*results, 1)));
+    EXPECT_FALSE(notice(*results, 1)->isVisibleTo(page(*results, 2)));
+}
+
 TEST(SignPictures, TwelveDistinctPicturesKeyedBySignName)
 {
     std::set<QByteArray> seen;
