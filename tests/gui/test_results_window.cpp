@@ -652,12 +652,16 @@ TEST_P(ResultsWindowNotice, ShownOnlyOnTheFlaggedPersonsPage)
                   sunSignOf(people[person]->month, people[person]->day));
         if (!expected) {
             EXPECT_TRUE(label->text().isEmpty());
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
             continue;
         }
         EXPECT_EQ(label->text().toStdString(), expected->text);
+        // Named after whose date it is, as the page's tab.
+        const QString owner = person == 0 ? "Your birth date" : "Your co-worker's birth date";
         EXPECT_EQ(label->accessibleName(),
-                  expected->kind == CuspNotice::Kind::OnCusp ? "Born on a cusp" : "Born off the classic dates");
+                  owner + (expected->kind == CuspNotice::Kind::OnCusp ? ": on a cusp" : ": off the classic dates"));
         EXPECT_EQ(label->accessibleDescription().toStdString(), expected->text);
+        EXPECT_EQ(label->focusPolicy(), Qt::TabFocus);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(192, 192, 192));
         EXPECT_EQ(label->font().family(), Look::verdana(8.25).family());
     }
@@ -789,11 +793,11 @@ TEST_F(ResultsWindowTest, TabReachesANoticeAndAScreenReaderHearsIt)
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(notice(results, 0));
     ASSERT_NE(heard, nullptr);
     EXPECT_EQ(heard->role(), QAccessible::StaticText);
-    EXPECT_EQ(heard->text(QAccessible::Name), "Born on a cusp");
+    EXPECT_EQ(heard->text(QAccessible::Name), "Your birth date: on a cusp");
     EXPECT_EQ(heard->text(QAccessible::Description).toStdString(), CuspNotice::noticeFor(kCuspAnn)->text);
     EXPECT_TRUE(heard->state().focusable);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(notice(results, 1))->text(QAccessible::Name),
-              "Born off the classic dates");
+              "Your co-worker's birth date: off the classic dates");
 
     // With nothing to say, Tab goes from the strip to the buttons as designed.
     results.showReading(presented(kPlainAnn, kPlainBob));

@@ -26,7 +26,8 @@ public:
     void showProfile(const ReadingPresenter::Profile& profile);
     // Shows the notice, or hides it for a date that needs none.
     void showNotice(const std::optional<CuspNotice::Notice>& notice);
-    // The notice's label, shown or not, for the window's Tab order.
+    // The notice's label, for the window's Tab order. It takes the focus only
+    // while shown.
     QWidget* notice() const;
     // The texts the page shows now, as the report takes them.
     Report::ShownProfile shownProfile() const;
@@ -41,5 +42,6 @@ private:
     SignPictureBox* m_picture = nullptr;
     QLabel* m_careerParagraph = nullptr;
     FittedLabel* m_notice = nullptr;
+    QString m_noticeOwner;
     std::array<QLabel*, ReadingTables::TraitCount> m_traitSentences{};
 };
