@@ -10,6 +10,7 @@ packages=(
   ninja-build ccache lld
   fonts-dejavu-core fontconfig libfontconfig-dev libcups2-dev
   librsvg2-bin file
+  libnova-dev
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

@@ -144,7 +144,7 @@ void WindowFlow::showReading(const PersonDetails& user, const PersonDetails& cow
     ReadingInput::recordReading(m_reading, user, coworker);
     ResultsWindow* results = resultsInstance();
     results->startAfresh();
-    results->showReading(ReadingPresenter::presentReading(m_reading.userSign, m_reading.coworkerSign));
+    results->showReading(ReadingPresenter::presentReading(m_reading));
     switch (m_screen) {
     case Screen::Team:
     case Screen::TeamPair:

@@ -326,9 +326,11 @@ TEST_F(AccessibilityTest, ProfilePagesReadAsTheyAreSeen)
         const int p = person * 13;
         const auto n = [](const char* name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); };
         // The heading, the sign's name over its picture, the career paragraph,
-        // then each trait's name and sentence, down the left column and then
-        // down the right.
-        QStringList expected{n("lblLabel", p), n("lblSunSign", person), n("picSunSign", person), n("lblDisplay", p)};
+        // the birth-date notice (hidden unless the date needs one), then each
+        // trait's name and sentence, down the left column and then down the
+        // right.
+        QStringList expected{n("lblLabel", p), n("lblSunSign", person), n("picSunSign", person), n("lblDisplay", p),
+                             n("lblSkyNotice", person)};
         for (int trait = 1; trait <= 12; ++trait)
             expected << n("lblLabel", p + trait) << n("lblDisplay", p + trait);
         EXPECT_EQ(readingOrder(control<QWidget>(window, n("fraCareerProfile", person).toLatin1().constData())),

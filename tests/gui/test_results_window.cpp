@@ -1,7 +1,9 @@
 #include "test_main_fixture.h"
 
+#include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingPresenter.h"
 #include "core/reading/ReadingTables.h"
+#include "core/sky/CuspNotice.h"
 #include "gui/widgets/FittedLabel.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/widgets/Look.h"
@@ -12,7 +14,9 @@
 #include "gui/windows/ResultsWindowLayout.h"
 #include "support/PlacementCheck.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +102,11 @@ protected:
         return control<QFrame>(window, names.at(index));
     }
     static QTabBar* tabs(const ResultsWindow& window) { return control<QTabBar>(window, "Tabs"); }
+    // The birth-date notice on a person's page.
+    static FittedLabel* notice(const ResultsWindow& window, int person)
+    {
+        return control<FittedLabel>(window, indexedName("lblSkyNotice", person).c_str());
+    }
     static QPushButton* button(const ResultsWindow& window, const char* name)
     {
         return control<QPushButton>(window, name);
@@ -599,6 +608,215 @@ TEST_F(ResultsWindowTest, EveryReadingTextIsDrawnWhole)
                   signName->contentsRect().width() + 0.5)
             << name;
     }
+}
+
+namespace {
+
+// Birth dates for the notice, each with its classic sign.
+const PersonDetails kCuspAnn{"Ann", "20", "March", "2024"}; // Pisces; the sun entered Aries at 03:06 UTC
+const PersonDetails kPlainAnn{"Ann", "10", "March", "2024"}; // Pisces, nothing to say
+const PersonDetails kOffTableBob{"Bob", "21", "July", "1990"}; // Leo by the table, Cancer in the sky
+const PersonDetails kPlainBob{"Bob", "4", "August", "1990"}; // Leo, nothing to say
+
+// A reading recorded as the main window records it.
+ReadingPresenter::Presentation presented(const PersonDetails& user, const PersonDetails& coworker)
+{
+    Reading reading;
+    ReadingInput::recordReading(reading, user, coworker);
+    return ReadingPresenter::presentReading(reading);
+}
+
+} // namespace
+
+struct NoticeCase {
+    const char* label;
+    PersonDetails user;
+    PersonDetails coworker;
+};
+
+class ResultsWindowNotice : public ResultsWindowTest, public testing::WithParamInterface<NoticeCase> { };
+
+TEST_P(ResultsWindowNotice, ShownOnlyOnTheFlaggedPersonsPage)
+{
+    const NoticeCase& c = GetParam();
+    ResultsWindow& results = window();
+    results.showReading(presented(c.user, c.coworker));
+    const std::array<const PersonDetails*, 2> people{&c.user, &c.coworker};
+    for (int person = 0; person < 2; ++person) {
+        SCOPED_TRACE(person);
+        const std::optional<CuspNotice::Notice> expected = CuspNotice::noticeFor(*people[person]);
+        FittedLabel* label = notice(results, person);
+        EXPECT_EQ(label->isVisibleTo(page(results, person + 1)), expected.has_value());
+        // The reading keeps the classic sign either way.
+        EXPECT_EQ(sunSign(results, person)->text().toStdString(),
+                  sunSignOf(people[person]->month, people[person]->day));
+        if (!expected) {
+            EXPECT_TRUE(label->text().isEmpty());
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+            continue;
+        }
+        EXPECT_EQ(label->text().toStdString(), expected->text);
+        // Named after whose date it is, as the page's tab.
+        const QString owner = person == 0 ? "Your birth date" : "Your co-worker's birth date";
+        EXPECT_EQ(label->accessibleName(),
+                  owner + (expected->kind == CuspNotice::Kind::OnCusp ? ": on a cusp" : ": off the classic dates"));
+        EXPECT_EQ(label->accessibleDescription().toStdString(), expected->text);
+        EXPECT_EQ(label->focusPolicy(), Qt::TabFocus);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        EXPECT_EQ(label->font().family(), Look::verdana(8.25).family());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsWindowNotice,
+                         testing::Values(NoticeCase{"NeitherFlagged", kPlainAnn, kPlainBob},
+                                         NoticeCase{"UserOnACusp", kCuspAnn, kPlainBob},
+                                         NoticeCase{"CoworkerOffTheTable", kPlainAnn, kOffTableBob},
+                                         NoticeCase{"BothFlagged", kCuspAnn, kOffTableBob},
+                                         NoticeCase{"NotADate", {"Ann", "31", "February", "2024"}, kPlainBob}),
+                         [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ResultsWindowTest, UnflaggedPagesLookAsWithoutTheNotice)
+{
+    ResultsWindow& results = window();
+    results.show();
+    for (int person = 0; person < 2; ++person) {
+        SCOPED_TRACE(person);
+        tabs(results)->setCurrentIndex(person + 1);
+        QWidget* shown = page(results, person + 1);
+        results.showReading(presented(kPlainAnn, kPlainBob));
+        const QImage plain = shown->grab().toImage();
+        // A flagged reading before leaves nothing behind.
+        results.showReading(presented(kCuspAnn, kOffTableBob));
+        EXPECT_NE(shown->grab().toImage(), plain);
+        results.showReading(presented(kPlainAnn, kPlainBob));
+        EXPECT_EQ(shown->grab().toImage(), plain);
+    }
+    // The pages as they were before the notice: the same pixels.
+    for (int person = 0; person < 2; ++person) {
+        tabs(results)->setCurrentIndex(person + 1);
+        QWidget* shown = page(results, person + 1);
+        const QImage plain = shown->grab().toImage();
+        delete notice(results, person);
+        EXPECT_EQ(shown->grab().toImage(), plain) << person;
+    }
+    results.close();
+}
+
+TEST_F(ResultsWindowTest, FlaggedPageChangesNothingOutsideTheNoticeStrip)
+{
+    // Both dates give Pisces; only the first is on a cusp.
+    ResultsWindow& results = window();
+    results.show();
+    tabs(results)->setCurrentIndex(1);
+    QWidget* shown = page(results, 1);
+    const auto geometries = [shown] {
+        std::vector<std::pair<QString, QRect>> all;
+        for (const QWidget* child : shown->findChildren<QWidget*>())
+            all.emplace_back(child->objectName(), child->geometry());
+        return all;
+    };
+    results.showReading(presented(kPlainAnn, kPlainBob));
+    const QImage plain = shown->grab().toImage();
+    const auto plainGeometries = geometries();
+    results.showReading(presented(kCuspAnn, kPlainBob));
+    const QImage flagged = shown->grab().toImage();
+    EXPECT_EQ(geometries(), plainGeometries);
+
+    ASSERT_EQ(flagged.size(), plain.size());
+    const qreal ratio = flagged.devicePixelRatio();
+    const QRect strip = Look::rectFromTwips(ProfilePageLayout::NoticeTwips);
+    const QRect stripPixels(strip.topLeft() * ratio, strip.size() * ratio);
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < flagged.height(); ++y) {
+        for (int x = 0; x < flagged.width(); ++x) {
+            if (flagged.pixel(x, y) != plain.pixel(x, y))
+                ++(stripPixels.contains(x, y) ? changedInside : changedOutside);
+        }
+    }
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+    results.close();
+}
+
+TEST_F(ResultsWindowTest, EveryNoticeIsDrawnWholeAndReadable)
+{
+    // Every notice a date of the lists can give, in the strip's font.
+    ResultsWindow& results = window();
+    const FittedLabel* label = notice(results, 0);
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    double smallest = 100;
+    std::string smallestText;
+    int notices = 0;
+    for (const std::string& year : ReadingInput::yearItems()) {
+        for (const std::string& month : ReadingInput::monthItems()) {
+            for (const std::string& day : ReadingInput::dayItems()) {
+                const auto shown = CuspNotice::noticeFor(PersonDetails{"Ann", day, month, year});
+                if (!shown)
+                    continue;
+                ++notices;
+                const QString text = QString::fromStdString(shown->text);
+                const QFont font = Look::fittedFont(label->font(), label->contentsRect(), flags, text, 6.0);
+                const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(label->contentsRect()), flags, text);
+                ASSERT_LE(needed.height(), label->contentsRect().height() + 0.5) << shown->text;
+                if (font.pointSizeF() < smallest) {
+                    smallest = font.pointSizeF();
+                    smallestText = shown->text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(notices, 0);
+    EXPECT_GE(smallest, 7.0) << smallestText;
+}
+
+TEST_F(ResultsWindowTest, TabReachesANoticeAndAScreenReaderHearsIt)
+{
+    ResultsWindow& results = window();
+    results.showReading(presented(kCuspAnn, kOffTableBob));
+    ASSERT_TRUE(activate(&results));
+    QTabBar* strip = tabs(results);
+    // From the tab strip to the shown page's notice, then to the buttons.
+    const auto tabFromTheStrip = [&](int tab) {
+        strip->setCurrentIndex(tab);
+        strip->setFocus();
+        QStringList reached;
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        return reached.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(tabFromTheStrip(1), "lblSkyNotice_0, cmdPrint");
+    EXPECT_EQ(tabFromTheStrip(2), "lblSkyNotice_1, cmdPrint");
+
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(notice(results, 0));
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), QAccessible::StaticText);
+    EXPECT_EQ(heard->text(QAccessible::Name), "Your birth date: on a cusp");
+    EXPECT_EQ(heard->text(QAccessible::Description).toStdString(), CuspNotice::noticeFor(kCuspAnn)->text);
+    EXPECT_TRUE(heard->state().focusable);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice(results, 1))->text(QAccessible::Name),
+              "Your co-worker's birth date: off the classic dates");
+
+    // With nothing to say, Tab goes from the strip to the buttons as designed.
+    results.showReading(presented(kPlainAnn, kPlainBob));
+    EXPECT_EQ(tabFromTheStrip(1), "cmdPrint, cmdExit");
+    EXPECT_EQ(tabFromTheStrip(2), "cmdPrint, cmdExit");
+    results.close();
+}
+
+TEST_F(ResultsWindowTest, CuspFromTheMainWindowShowsOnTheUsersPage)
+{
+    MainWindow* main = app->showMainWindow();
+    select(control<QComboBox>(*main, "cboYear1"), QStringLiteral("2024"));
+    ResultsWindow* results = read(*main, QStringLiteral("Ann"), QStringLiteral("March"), QStringLiteral("20"),
+                                  QStringLiteral("Bob"), QStringLiteral("August"), QStringLiteral("4"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(sunSign(*results, 0)->text(), "Pisces");
+    EXPECT_EQ(notice(*results, 0)->text().toStdString(), CuspNotice::noticeFor(kCuspAnn)->text);
+    EXPECT_TRUE(notice(*results, 0)->isVisibleTo(page(*results, 1)));
+    EXPECT_FALSE(notice(*results, 1)->isVisibleTo(page(*results, 2)));
 }
 
 TEST(SignPictures, TwelveDistinctPicturesKeyedBySignName)

@@ -32,4 +32,12 @@ Presentation presentReading(std::string_view userSign, std::string_view coworker
     return presentation;
 }
 
+Presentation presentReading(const Reading& reading)
+{
+    Presentation presentation = presentReading(reading.userSign, reading.coworkerSign);
+    presentation.notices[0] = CuspNotice::noticeFor(reading.user);
+    presentation.notices[1] = CuspNotice::noticeFor(reading.coworker);
+    return presentation;
+}
+
 } // namespace ReadingPresenter

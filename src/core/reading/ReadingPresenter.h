@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/reading/Reading.h"
 #include "core/reading/ReadingTables.h"
 #include "core/reading/SunSign.h"
+#include "core/sky/CuspNotice.h"
 
 #include <array>
 #include <optional>
@@ -28,10 +30,14 @@ struct Presentation {
     std::array<std::optional<Profile>, PersonCount> profiles;
     // Empty when the pair key is not found.
     std::optional<ReadingTables::PairReading> pair;
+    // Each person's birth-date notice; empty where the date needs none.
+    std::array<std::optional<CuspNotice::Notice>, PersonCount> notices;
 };
 
 // The user's sign text first. Each profile and the pair are looked up on
 // their own; one failing does not stop the others.
 Presentation presentReading(std::string_view userSign, std::string_view coworkerSign);
+// The same for a recorded reading, with each person's birth-date notice.
+Presentation presentReading(const Reading& reading);
 
 } // namespace ReadingPresenter

@@ -57,6 +57,14 @@ ProfilePage::ProfilePage(int person, QWidget* parent)
         FittedLabel::add(this, indexed("lblDisplay", first), capricorn, Look::verdana(8.25), Look::Colour::Sand, true);
     Look::place(m_careerParagraph, placements);
 
+    // Hidden until a reading's date needs it, so that every other date shows
+    // the page exactly as designed.
+    m_notice = FittedLabel::add(this, indexed("lblSkyNotice", person), QString(), Look::verdana(8.25),
+                                Look::Colour::Silver, true);
+    m_noticeOwner = person == 0 ? QStringLiteral("Your birth date") : QStringLiteral("Your co-worker's birth date");
+    Look::place(m_notice, placements);
+    showNotice(std::nullopt);
+
     for (int trait = 0; trait < TraitCount; ++trait) {
         const int row = first + trait + 1;
         QLabel* name =
@@ -80,6 +88,36 @@ void ProfilePage::showProfile(const ReadingPresenter::Profile& profile)
     m_careerParagraph->setText(QString::fromUtf8(profile.careerParagraph));
     for (int trait = 0; trait < TraitCount; ++trait)
         m_traitSentences[trait]->setText(QString::fromUtf8(profile.traitSentences[trait]));
+}
+
+void ProfilePage::showNotice(const std::optional<CuspNotice::Notice>& notice)
+{
+    if (!notice) {
+        m_notice->hide();
+        m_notice->setFocusPolicy(Qt::NoFocus);
+        m_notice->clear();
+        m_notice->setAccessibleName(QString());
+        m_notice->setAccessibleDescription(QString());
+        return;
+    }
+    const QString text = QString::fromStdString(notice->text);
+    m_notice->setText(text);
+    // Named after whose date it is, like the page's tab, so that the two
+    // pages' notices are told apart.
+    m_notice->setAccessibleName(m_noticeOwner
+                                + (notice->kind == CuspNotice::Kind::OnCusp
+                                       ? QStringLiteral(": on a cusp")
+                                       : QStringLiteral(": off the classic dates")));
+    m_notice->setAccessibleDescription(text);
+    // Tab reaches it too: it is the one thing on the page the classic reading
+    // does not say, and a screen-reader user hears it as the focus arrives.
+    m_notice->setFocusPolicy(Qt::TabFocus);
+    m_notice->show();
+}
+
+QWidget* ProfilePage::notice() const
+{
+    return m_notice;
 }
 
 Report::ShownProfile ProfilePage::shownProfile() const

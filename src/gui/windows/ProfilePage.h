@@ -3,16 +3,19 @@
 #include "core/reading/ReadingPresenter.h"
 #include "core/reading/ReadingTables.h"
 #include "core/report/ReportDocument.h"
+#include "core/sky/CuspNotice.h"
 
 #include <QFrame>
 
 #include <array>
 
+class FittedLabel;
 class QLabel;
 class SignPictureBox;
 
 // One person's career profile in the results window: the sign's name and
-// picture, the career paragraph and one sentence for each trait.
+// picture, the career paragraph and one sentence for each trait, and for a
+// birth date on a cusp or off the classic table a notice that says so.
 class ProfilePage : public QFrame {
     Q_OBJECT
 public:
@@ -21,6 +24,11 @@ public:
     ~ProfilePage() override;
 
     void showProfile(const ReadingPresenter::Profile& profile);
+    // Shows the notice, or hides it for a date that needs none.
+    void showNotice(const std::optional<CuspNotice::Notice>& notice);
+    // The notice's label, for the window's Tab order. It takes the focus only
+    // while shown.
+    QWidget* notice() const;
     // The texts the page shows now, as the report takes them.
     Report::ShownProfile shownProfile() const;
     // The sign picture shown, 1 to 12.
@@ -33,5 +41,7 @@ private:
     QLabel* m_signName = nullptr;
     SignPictureBox* m_picture = nullptr;
     QLabel* m_careerParagraph = nullptr;
+    FittedLabel* m_notice = nullptr;
+    QString m_noticeOwner;
     std::array<QLabel*, ReadingTables::TraitCount> m_traitSentences{};
 };

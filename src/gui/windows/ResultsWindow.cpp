@@ -128,9 +128,18 @@ ResultsWindow::ResultsWindow(platform::Platform& platform, QWidget* parent)
                 QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                -1);
 
-    setTabOrder(m_tabs, printButton);
+    // A shown page's notice comes between the tab strip and the buttons.
+    // Qt 6.4's setTabOrder passes over a widget that takes no focus, as a
+    // hidden notice does, so the notices take it while the chain is made.
+    for (ProfilePage* profile : m_profiles)
+        profile->notice()->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_tabs, m_profiles[0]->notice());
+    setTabOrder(m_profiles[0]->notice(), m_profiles[1]->notice());
+    setTabOrder(m_profiles[1]->notice(), printButton);
     setTabOrder(printButton, exitButton);
     setTabOrder(exitButton, backButton);
+    for (ProfilePage* profile : m_profiles)
+        profile->notice()->setFocusPolicy(Qt::NoFocus);
 
     m_tabs->setCurrentIndex(0);
     m_pages->setCurrentIndex(0);
@@ -158,6 +167,7 @@ void ResultsWindow::showReading(const ReadingPresenter::Presentation& presentati
     for (int person = 0; person < ReadingPresenter::PersonCount; ++person) {
         if (presentation.profiles[person])
             m_profiles[person]->showProfile(*presentation.profiles[person]);
+        m_profiles[person]->showNotice(presentation.notices[person]);
     }
     if (presentation.pair) {
         m_pairKey->setText(QString::fromStdString(presentation.pair->key));

@@ -26,7 +26,7 @@ public:
     ~ResultsWindow() override;
 
     // Writes a reading into the pages. A part the presentation leaves empty
-    // keeps what it shows.
+    // keeps what it shows, except a notice: an empty one hides the notice.
     void showReading(const ReadingPresenter::Presentation& presentation);
     // Both career profiles as they are shown now, the user's first.
     std::array<Report::ShownProfile, 2> shownProfiles() const;
