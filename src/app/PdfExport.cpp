@@ -4,6 +4,7 @@
 #include "core/ProgramInfo.h"
 #include "core/documents/ReportPdfNames.h"
 #include "core/reading/ReadingPresenter.h"
+#include "core/sky/CuspNotice.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/TeamPrintout.h"
 #include "platform/Platform.h"
@@ -71,6 +72,16 @@ void composeReading(QTextDocument& pages, const Reading& reading, const QTextDoc
                           QTextCharFormat());
         cursor.insertBlock();
         cursor.insertBlock();
+    }
+    // A birth date on a cusp, or off the classic dates, gets its line here as
+    // on the profile page; the printed report stays as it always was.
+    for (const PersonDetails* person : {&reading.user, &reading.coworker}) {
+        if (const std::optional<CuspNotice::Notice> notice = CuspNotice::noticeFor(*person)) {
+            cursor.insertText(QString::fromStdString(person->name) + QStringLiteral(": "), bold);
+            cursor.insertText(QString::fromStdString(notice->text), QTextCharFormat());
+            cursor.insertBlock();
+            cursor.insertBlock();
+        }
     }
     // The report as it prints, its links kept.
     cursor.insertFragment(QTextDocumentFragment(&report));

@@ -396,6 +396,32 @@ TEST_F(ReportPdfTest, TheMenuEntryWritesTheReportAsSearchableTextWithLinks)
     EXPECT_LT(pages.indexOf(pair.right(30)), pages.indexOf(QStringLiteral("Name: Ann")));
 }
 
+// A birth date on a cusp gets its line in the PDF, after the pair's
+// compatibility; the printed report knows nothing of it.
+TEST_F(ReportPdfTest, ABirthDateOnACuspGetsItsLineInThePdfOnly)
+{
+    app->openReadingFile(writeReading(QStringLiteral("cusp.cwc"), PersonDetails{"Cus", "20", "March", "2024"}, kBob));
+    ASSERT_EQ(shownPair(), QStringLiteral("Cus+Bob"));
+    savePdfFromTheMenu(folder.filePath(QStringLiteral("cusp.pdf")));
+    ASSERT_EQ(platform.pdfs.size(), 1u);
+    const QString pages = platform.pdfs[0].text;
+    const int line = pages.indexOf(QStringLiteral("Cus: The sun was in Pisces until March 20, 2024 at 03:06 UTC"));
+    EXPECT_GT(line, 0) << pages.left(600).toStdString();
+    EXPECT_LT(line, pages.indexOf(QStringLiteral("Name: Cus")));
+    EXPECT_FALSE(pages.contains(QStringLiteral("Bob: The sun")));
+    EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("cusp.pdf"))).simplified().contains(QStringLiteral("03:06 UTC")));
+
+    platform.printToPdf = folder.filePath(QStringLiteral("printed.pdf"));
+    const bool came = lookAtModalOpenedBy([&] { control<QPushButton>(*app->resultsWindow(), "cmdPrint")->click(); },
+                                          [](QWidget* report) {
+                                              QTest::mouseClick(control<QPushButton>(*report, "cmdPrint"),
+                                                                Qt::LeftButton);
+                                          });
+    ASSERT_TRUE(came);
+    ASSERT_FALSE(platform.printedTexts.isEmpty());
+    EXPECT_FALSE(platform.printedTexts.back().contains(QStringLiteral("UTC")));
+}
+
 TEST_F(ReportPdfTest, ANameWithoutTheSuffixGetsItAndAnExistingFileIsAskedAbout)
 {
     const QString existing = folder.filePath(QStringLiteral("mine.pdf"));

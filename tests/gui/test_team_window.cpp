@@ -75,7 +75,8 @@ TEST_F(TeamWindowTest, AddUpdateAndRemoveKeepTheOrderPeopleWereAddedIn)
     const QAbstractItemModel& people = model(window, "grdPeople");
     EXPECT_EQ(column(people, 0), (QStringList{"Ann", "Bob", "Ann"}));
     EXPECT_EQ(column(people, 1), (QStringList{"March 21, 1980", "May 1, 1975", "March 21, 1980"}));
-    EXPECT_EQ(column(people, 2), (QStringList{"Aries", "Taurus", "Aries"}));
+    // March 21, 1980: the sun entered Aries that morning, UTC.
+    EXPECT_EQ(column(people, 2), (QStringList{"Aries (cusp)", "Taurus", "Aries (cusp)"}));
     EXPECT_EQ(people.headerData(1, Qt::Horizontal).toString(), "Birth Date");
     // Ready for the next name, the focus in the name box.
     EXPECT_TRUE(control<QLineEdit>(window, "txtName")->text().isEmpty());
@@ -88,7 +89,7 @@ TEST_F(TeamWindowTest, AddUpdateAndRemoveKeepTheOrderPeopleWereAddedIn)
     fill(window, kCy);
     control<QPushButton>(window, "cmdUpdate")->click();
     EXPECT_EQ(column(people, 0), (QStringList{"Ann", "Cy", "Ann"}));
-    EXPECT_EQ(column(people, 2), (QStringList{"Aries", "Scorpio", "Aries"}));
+    EXPECT_EQ(column(people, 2), (QStringList{"Aries (cusp)", "Scorpio", "Aries (cusp)"}));
     EXPECT_EQ(window.team().person(1).details, kCy);
 
     control<QTableView>(window, "grdPeople")->selectRow(0);
@@ -835,7 +836,7 @@ TEST_F(TeamWindowTest, CtrlCCopiesTheSelectionAsATableForASpreadsheet)
     people->selectAll();
     QTest::keyClick(people, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Name\tBirth Date\tSun Sign\n"
-                                                    "Ann\tMarch 21, 1980\tAries\n"
+                                                    "Ann\tMarch 21, 1980\tAries (cusp)\n"
                                                     "Bob\tMay 1, 1975\tTaurus\n"
                                                     "Cy\tOctober 30, 2001\tScorpio\n");
 
@@ -867,5 +868,30 @@ TEST_F(TeamWindowTest, FirstSizeAndPlaceFitTheScreensFreeArea)
     EXPECT_LE(window.minimumHeight(), available.height());
     const QWidget* bar = control<QMenuBar>(window, "menuBar");
     EXPECT_TRUE(available.contains(bar->mapToGlobal(bar->rect().center())));
+    window.close();
+}
+
+// A birth date on a cusp, or one the sky puts in another sign than the
+// classic dates, is marked beside the sign, the notice in its tooltip and
+// description; other people's signs read as always.
+TEST_F(TeamWindowTest, ASignTheSkyDisputesIsMarkedWithItsNotice)
+{
+    TeamWindow& window = openTeamWindow();
+    add(window, PersonDetails{.name = "Cusp", .day = "20", .month = "March", .year = "2024"});
+    add(window, PersonDetails{.name = "Off", .day = "21", .month = "July", .year = "1990"});
+    add(window, kBob);
+    const QAbstractItemModel& people = model(window, "grdPeople");
+    const int sign = 2;
+    EXPECT_EQ(people.index(0, sign).data().toString(), "Pisces (cusp)");
+    EXPECT_EQ(people.index(1, sign).data().toString(), "Leo (sky: Cancer)");
+    EXPECT_EQ(people.index(2, sign).data().toString(), "Taurus");
+    for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)}) {
+        const QString notice = people.index(0, sign).data(role).toString();
+        EXPECT_TRUE(notice.contains(QStringLiteral("March 20, 2024 at 03:06 UTC"))) << notice.toStdString();
+        EXPECT_TRUE(people.index(1, sign).data(role).toString().contains(QStringLiteral("Cancer")));
+        EXPECT_FALSE(people.index(2, sign).data(role).isValid());
+    }
+    EXPECT_EQ(people.index(0, sign).data(Qt::AccessibleTextRole).toString(), "Cusp (1): Pisces (cusp)");
+    window.document().setModified(false);
     window.close();
 }

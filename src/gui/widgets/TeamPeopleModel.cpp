@@ -1,6 +1,7 @@
 #include "gui/widgets/TeamPeopleModel.h"
 
 #include "core/reading/ReadingTables.h"
+#include "core/sky/CuspNotice.h"
 #include "gui/widgets/TeamDocument.h"
 
 TeamPeopleModel::TeamPeopleModel(const TeamDocument& document, QObject* parent)
@@ -46,6 +47,16 @@ QString TeamPeopleModel::signName(const Team::Person& person)
     return QString::fromUtf8(ReadingTables::SignNames.at(static_cast<std::size_t>(person.sign)));
 }
 
+QString TeamPeopleModel::skyMark(const Team::Person& person)
+{
+    const std::optional<CuspNotice::Notice> notice = CuspNotice::noticeFor(person.details);
+    if (!notice)
+        return {};
+    if (notice->kind == CuspNotice::Kind::OnCusp)
+        return QStringLiteral(" (cusp)");
+    return QStringLiteral(" (sky: %1)").arg(QString::fromStdString(notice->skySign));
+}
+
 QVariant TeamPeopleModel::personHeader(const Team::Person& person, int role)
 {
     if (role == Qt::DisplayRole)
@@ -68,6 +79,11 @@ QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Team::Person& person = team().person(static_cast<std::size_t>(index.row()));
+    if (index.column() == SunSign && (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
+        if (const std::optional<CuspNotice::Notice> notice = CuspNotice::noticeFor(person.details))
+            return QString::fromStdString(notice->text);
+        return {};
+    }
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Name:
@@ -75,7 +91,7 @@ QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
         case BirthDate:
             return birthDate(person.details);
         case SunSign:
-            return signName(person);
+            return signName(person) + skyMark(person);
         default:
             break;
         }
@@ -88,7 +104,7 @@ QVariant TeamPeopleModel::data(const QModelIndex& index, int role) const
         case BirthDate:
             return QStringLiteral("%1: born %2").arg(who, birthDate(person.details));
         case SunSign:
-            return QStringLiteral("%1: %2").arg(who, signName(person));
+            return QStringLiteral("%1: %2").arg(who, signName(person) + skyMark(person));
         default:
             break;
         }

@@ -24,6 +24,9 @@ public:
     // "March 21, 1980": the month, day and year as the lists hold them.
     static QString birthDate(const PersonDetails& details);
     static QString signName(const Team::Person& person);
+    // Beside the sign of a birth date on a cusp, or one the sky puts in
+    // another sign than the classic dates do: " (cusp)" or " (sky: Cancer)".
+    static QString skyMark(const Team::Person& person);
     // A person's row header in the team's tables: the name, and in the tool
     // tip the name, birth date and sign.
     static QVariant personHeader(const Team::Person& person, int role);
