@@ -3,7 +3,6 @@
 #include "app/HandOverListener.h"
 #include "app/UpdateCheck.h"
 #include "app/WindowFlow.h"
-#include "core/documents/DocumentKind.h"
 #include "core/publisher/BannerDraw.h"
 #include "gui/windows/MainWindow.h"
 #include "platform/Log.h"
@@ -110,10 +109,9 @@ void Application::listenForHandOvers()
 
 void Application::openFile(const QString& path)
 {
-    if (documentKindOf(path.toStdString()) == DocumentKind::Team)
-        openTeamFile(path);
-    else
-        openReadingFile(path);
+    if (m_quitting || waitForModalWindow(path))
+        return;
+    m_flow->openFile(path);
 }
 
 bool Application::waitForModalWindow(const QString& path)

@@ -87,7 +87,7 @@ MainWindow* WindowFlow::mainInstance()
         MainWindow* window = m_main.get();
         connect(window, &MainWindow::compatibilityRequested, this, &WindowFlow::showReading);
         connect(window, &MainWindow::openSavedReadingRequested, this, &WindowFlow::openSavedReading);
-        connect(window, &MainWindow::readingFileDropped, this, &WindowFlow::openDroppedFile);
+        connect(window, &MainWindow::readingFileDropped, this, &WindowFlow::openFile);
         connect(window, &MainWindow::aboutRequested, this, [this, window] { showAbout(window); });
         connect(window, &MainWindow::teamReadingRequested, this, &WindowFlow::showTeam);
         connect(window, &MainWindow::exitRequested, this, &WindowFlow::exit);
@@ -102,7 +102,7 @@ ResultsWindow* WindowFlow::resultsInstance()
         ResultsWindow* window = m_results.get();
         connect(window, &ResultsWindow::printRequested, this, &WindowFlow::showReport);
         connect(window, &ResultsWindow::pdfRequested, this, &WindowFlow::saveShownReportAsPdf);
-        connect(window, &ResultsWindow::readingFileDropped, this, &WindowFlow::openDroppedFile);
+        connect(window, &ResultsWindow::readingFileDropped, this, &WindowFlow::openFile);
         connect(window, &ResultsWindow::backRequested, this, &WindowFlow::goBack);
         connect(window, &ResultsWindow::aboutRequested, this, [this, window] { showAbout(window); });
         connect(window, &ResultsWindow::exitRequested, this, &WindowFlow::exit);
@@ -124,7 +124,7 @@ TeamWindow* WindowFlow::teamInstance()
         connect(window, &TeamWindow::pdfRequested, this,
                 [this, window] { PdfExport::saveTeam(m_platform, window, m_team->team(), m_team->filePath()); });
         connect(window, &TeamWindow::closeRequested, this, &WindowFlow::closeTeam);
-        connect(window, &TeamWindow::fileDropped, this, &WindowFlow::openDroppedFile);
+        connect(window, &TeamWindow::fileDropped, this, &WindowFlow::openFile);
     }
     return m_teamWindow.get();
 }
@@ -252,7 +252,7 @@ void WindowFlow::openReadingFile(const QString& path)
     }
 }
 
-void WindowFlow::openDroppedFile(const QString& path)
+void WindowFlow::openFile(const QString& path)
 {
     if (documentKindOf(path.toStdString()) == DocumentKind::Team)
         openTeamFile(path);

@@ -68,8 +68,8 @@ public:
     // A team file from outside: the team window with that team, after
     // asking about unsaved changes. A refused file changes nothing.
     void openTeamFile(const QString& path);
-    // A file dropped on a window: a reading or a team, by its name.
-    void openDroppedFile(const QString& path);
+    // A reading or a team, by its name: from outside, or dropped on a window.
+    void openFile(const QString& path);
     // Quitting: every window closes, nothing is asked.
     void closeAll();
 

@@ -1,3 +1,4 @@
+#include "core/SkyTestSupport.h"
 #include "core/reading/ReadingInput.h"
 #include "core/reading/ReadingTables.h"
 #include "core/sky/SunIngresses.h"
@@ -14,18 +15,6 @@
 namespace {
 
 using SunIngresses::Ingress;
-
-std::int64_t utcSeconds(int year, int month, int day, int hour, int minute)
-{
-    using namespace std::chrono;
-    const sys_days date{std::chrono::year{year} / month / day};
-    return date.time_since_epoch().count() * 86400 + hour * 3600 + minute * 60;
-}
-
-SignIndex sign(std::string_view name)
-{
-    return *ReadingTables::findSign(name);
-}
 
 // The ingress into a sign within a year.
 std::optional<Ingress> ingressInto(SignIndex entered, int year)
