@@ -435,6 +435,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"IsoEmptyTime", "1980-03-21T", std::nullopt},
         DateCase{"SlashesWithTime", "1980/03/21T00:00", std::nullopt}, DateCase{"NoDay", "March 1980", std::nullopt},
         DateCase{"SpreadsheetSerial", "29301", std::nullopt},
+        // Numbers too long for any date part (once an overflow).
+        DateCase{"LongNumbers", "13333333333/1/1980", std::nullopt},
+        DateCase{"LongYear", "1/2/13333333333", std::nullopt},
         DateCase{"MonthTwice", "21 March 1980 March", std::nullopt},
         DateCase{"NoMonthName", "Monday 21 Marc 1980", std::nullopt},
         DateCase{"NamedNotReal", "31 April 1980", std::nullopt, Problem::DateNotReal},

@@ -212,9 +212,10 @@ Columns columnsOf(const Record& record)
     return columns;
 }
 
+// The value of one to four digits; -1 for anything else.
 int digits(std::string_view text)
 {
-    if (text.empty())
+    if (text.empty() || text.size() > 4)
         return -1;
     int value = 0;
     for (const char c : text) {
