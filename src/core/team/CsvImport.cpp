@@ -580,7 +580,7 @@ std::string summary(const Result& result, std::size_t listed)
     case FileProblem::None:
         break;
     case FileProblem::TooLarge:
-        return "The file is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024))
+        return "The file is larger than " + std::to_string(kMaxFileBytes / (std::size_t{1024} * 1024))
             + " MiB. Nobody was imported.";
     case FileProblem::Empty:
         return "The file is empty. Nobody was imported.";
