@@ -323,7 +323,7 @@ int monthNamed(std::string_view word)
     const std::string key = lowered(word);
     for (std::size_t i = 0; i < months.size(); ++i) {
         const std::string name = lowered(months[i]);
-        if (key == name || key == name.substr(0, 3) || (key == "sept" && i == 8))
+        if (key == name || key == name.substr(0, 3) || (name == "september" && key == "sept"))
             return static_cast<int>(i) + 1;
     }
     return 0;
@@ -396,6 +396,8 @@ bool isYearLast(std::string_view text, int& first, int& second)
         && digits(year) >= 0;
 }
 
+// Read here by hand: core links no Qt (so no QDate::fromString), and
+// std::chrono::parse is missing from Debian 12's C++ library.
 Date dateOf(std::string_view text)
 {
     if (std::optional<Date> date = yearFirst(text))
