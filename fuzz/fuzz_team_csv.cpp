@@ -41,11 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::bytesOf(data + 1, size - 1);
     const CsvImport::Result result = CsvImport::parse(bytes, room);
 
-    if (result.tooLarge) {
-        FUZZ_CHECK(bytes.size() > CsvImport::kMaxFileBytes);
+    FUZZ_CHECK((result.file == CsvImport::FileProblem::TooLarge) == (bytes.size() > CsvImport::kMaxFileBytes));
+    // A NUL is never text.
+    if (bytes.find('\0') != std::string_view::npos && bytes.size() <= CsvImport::kMaxFileBytes)
+        FUZZ_CHECK(result.file == CsvImport::FileProblem::NotText);
+    if (result.file != CsvImport::FileProblem::None) {
         FUZZ_CHECK(result.people.empty() && result.errors.empty());
+        FUZZ_CHECK(!CsvImport::summary(result).empty());
         return 0;
     }
+    FUZZ_CHECK(!result.people.empty() || !result.errors.empty());
     FUZZ_CHECK(result.people.size() <= room);
     Team team;
     for (const PersonDetails& person : result.people) {

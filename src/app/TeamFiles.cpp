@@ -116,8 +116,9 @@ std::vector<PersonDetails> importPeople(platform::Platform& platform, std::size_
     if (!bytes)
         return {};
     CsvImport::Result result = CsvImport::parse(viewOf(*bytes), room);
-    // Good news needs no box: the people show in the list.
-    if (result.tooLarge || !result.errors.empty() || result.people.empty()) {
+    // Good news needs no box: the people show in the list. A file refused
+    // as a whole gives nobody, so it is told too, with the Stop icon.
+    if (!result.errors.empty() || result.people.empty()) {
         tell(platform, parent, QString::fromStdString(CsvImport::summary(result)),
              result.people.empty() ? platform::Icon::Stop : platform::Icon::Information);
     }

@@ -895,3 +895,37 @@ TEST_F(TeamWindowTest, ASignTheSkyDisputesIsMarkedWithItsNotice)
     window.document().setModified(false);
     window.close();
 }
+
+// A spreadsheet's export: the header finds the columns, the others are
+// ignored, and a file that holds no people says why in one box.
+TEST_F(TeamWindowTest, ImportReadsASpreadsheetsColumnsAndRefusesAWholeFileInOneBox)
+{
+    TeamWindow& window = openTeamWindow();
+    writeAll(path("export.csv"), "\xEF\xBB\xBFID;Department;Date of Birth;Full Name\r\n"
+                                 "7;Ops;1975-05-01T00:00:00;Bob\r\n"
+                                 "8;Ops;21 March 1980;\"Lee; Cy\"\r\n");
+    platform.fileNames = {path("export.csv")};
+    control<QAction>(window, "mnuImport")->trigger();
+    EXPECT_EQ(column(model(window, "grdPeople"), 0), (QStringList{"Bob", "Lee; Cy"}));
+    EXPECT_TRUE(platform.messages.empty());
+
+    const std::vector<std::pair<QByteArray, QString>> refused = {
+        {QByteArray(), "The file is empty. Nobody was imported."},
+        {QByteArray("PK\x03\x04\x14\0\x06\0", 8),
+         "This is not a CSV text file. Save the spreadsheet as CSV and import that file."},
+        {"Milk\nBread\n", "This is not a CSV file: no line holds a name and a birth date separated by a comma, a "
+                          "semicolon or a tab."},
+    };
+    for (const auto& [bytes, text] : refused) {
+        platform.messages.clear();
+        writeAll(path("refused.csv"), bytes);
+        platform.fileNames = {path("refused.csv")};
+        control<QAction>(window, "mnuImport")->trigger();
+        ASSERT_EQ(platform.messages.size(), 1u) << text.toStdString();
+        EXPECT_EQ(platform.messages[0].text, text);
+        EXPECT_EQ(platform.messages[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(window.team().size(), 2u);
+    }
+    window.document().setModified(false);
+    window.close();
+}
