@@ -187,7 +187,7 @@ QString QtPlatform::runFileDialog(QWidget* parent, const FileDialogSetup& setup,
         dialog.selectFile(setup.suggestedName);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QString chosen = dialog.selectedFiles().value(0);
+    QString chosen = dialog.selectedFiles().value(0);
     if (!key.isEmpty() && !chosen.isEmpty())
         m_settings.setValue(QString::fromLatin1(kFoldersSection), key, QFileInfo(chosen).absolutePath());
     return chosen;

@@ -263,7 +263,7 @@ std::string describe(const LineError& error)
 std::string summary(const Result& result, std::size_t listed)
 {
     if (result.tooLarge)
-        return "The file is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024))
+        return "The file is larger than " + std::to_string(kMaxFileBytes / (std::size_t{1024} * 1024))
             + " MiB. Nobody was imported.";
     const std::size_t added = result.people.size();
     std::string text = added == 0 ? std::string("Nobody was added.")
