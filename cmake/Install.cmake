@@ -17,8 +17,9 @@ install(CODE "
   endif()")
 
 # The modules, loaded only when needed: the hand-over one when a later copy
-# hands over a file, the print one at the first print.
-install(TARGETS corvalen_handover corvalen_print LIBRARY DESTINATION ${CORVALEN_MODULE_INSTALL_DIR})
+# hands over a file, the print one at the first print, the PDF one at the
+# first PDF.
+install(TARGETS corvalen_handover corvalen_pdf corvalen_print LIBRARY DESTINATION ${CORVALEN_MODULE_INSTALL_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/${CORVALEN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

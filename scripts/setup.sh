@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
   ninja-build ccache lld
-  fonts-dejavu-core fontconfig libfontconfig-dev libcups2-dev
+  fonts-dejavu-core fontconfig libfontconfig-dev libcups2-dev libqpdf-dev
   librsvg2-bin file
   libnova-dev
 )

@@ -30,6 +30,7 @@ QString askForPath(platform::Platform& platform, QWidget* over, const QString& t
     setup.defaultSuffix = QStringLiteral("pdf");
     setup.suggestedName = suggestedName;
     setup.confirmOverwrite = true;
+    setup.kind = platform::FileKind::Pdf;
     QString path = platform.getSaveFileName(over, setup);
     if (path.isEmpty())
         return {};

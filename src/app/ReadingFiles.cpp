@@ -108,6 +108,7 @@ void saveReading(platform::Platform& platform, const Reading& reading, QWidget* 
     setup.nameFilters = {QStringLiteral("Rich Text Format (*.cwc)")};
     setup.defaultSuffix = QStringLiteral("cwc");
     setup.confirmOverwrite = true;
+    setup.kind = platform::FileKind::Reading;
     const QString chosen = platform.getSaveFileName(parent, setup);
     if (chosen.isEmpty())
         return;
@@ -127,6 +128,7 @@ std::optional<ReadingFileFormat::Fields> openReading(platform::Platform& platfor
     setup.nameFilters = {QStringLiteral("Corvalen (*.cwc)")};
     setup.defaultSuffix = QStringLiteral("cwc");
     setup.fileMustExist = true;
+    setup.kind = platform::FileKind::Reading;
     const QString path = platform.getOpenFileName(parent, setup);
     if (path.isEmpty())
         return std::nullopt;

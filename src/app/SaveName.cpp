@@ -21,7 +21,7 @@ bool mayWriteChangedName(platform::Platform& platform, QWidget* parent, const QS
 QString finalPath(platform::Platform& platform, QWidget* parent, const QString& chosen, DocumentKind kind)
 {
     const std::string saved = savedPath(QFile::encodeName(chosen).toStdString(), kind);
-    const QString path = QFile::decodeName(QByteArray::fromStdString(saved));
+    QString path = QFile::decodeName(QByteArray::fromStdString(saved));
     // The dialog asked about replacing the name it returned, not this one.
     if (path != chosen && !mayWriteChangedName(platform, parent, path))
         return {};

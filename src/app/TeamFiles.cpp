@@ -52,6 +52,7 @@ std::optional<QString> saveTeam(platform::Platform& platform, const Team& team, 
     setup.nameFilters = {QString::fromUtf8(kTeamFilter)};
     setup.defaultSuffix = QStringLiteral("cwt");
     setup.confirmOverwrite = true;
+    setup.kind = platform::FileKind::Team;
     const QString chosen = platform.getSaveFileName(parent, setup);
     if (chosen.isEmpty())
         return std::nullopt;
@@ -78,6 +79,7 @@ std::optional<OpenedTeam> openTeam(platform::Platform& platform, QWidget* parent
     setup.nameFilters = {QString::fromUtf8(kTeamFilter)};
     setup.defaultSuffix = QStringLiteral("cwt");
     setup.fileMustExist = true;
+    setup.kind = platform::FileKind::Team;
     const QString path = platform.getOpenFileName(parent, setup);
     if (path.isEmpty())
         return std::nullopt;
@@ -109,6 +111,7 @@ std::vector<PersonDetails> importPeople(platform::Platform& platform, std::size_
     setup.title = QStringLiteral("Import People");
     setup.nameFilters = {QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")};
     setup.fileMustExist = true;
+    setup.kind = platform::FileKind::CsvImport;
     const QString path = platform.getOpenFileName(parent, setup);
     if (path.isEmpty())
         return {};

@@ -1,5 +1,8 @@
 #include "platform/PdfFile.h"
 
+#include "platform/Log.h"
+#include "platform/Modules.h"
+#include "platform/PdfModule.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
@@ -18,8 +21,8 @@ QString xmlEscaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-// Qt 6.4 writes no Author into the document information; the XMP metadata,
-// which PDF readers show in its place, carries the title and the author.
+// The XMP metadata carries the title and the author too, for readers that
+// look there.
 QByteArray xmpMetadata(const DocumentSetup& setup)
 {
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
@@ -64,7 +67,17 @@ bool writePdfFile(const QTextDocument& document, const QString& path, const Docu
         // keeps its own layout.
         document.print(&writer);
     }
-    return RegularFile::write(path, pdf.data());
+    QByteArray bytes = pdf.data();
+    // Without the module the PDF is still whole, only without its author.
+    if (!setup.author.isEmpty()) {
+        if (PdfModule* module = loadModule<PdfModule>("libcorvalen_pdf.so", lcFiles())) {
+            if (std::optional<QByteArray> withAuthor = module->withAuthor(bytes, setup.author))
+                bytes = std::move(*withAuthor);
+            else
+                qCWarning(lcFiles) << "the author could not be set in" << path;
+        }
+    }
+    return RegularFile::write(path, bytes);
 }
 
 } // namespace platform

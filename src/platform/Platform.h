@@ -19,6 +19,9 @@ inline constexpr const char* kReportMimeType = "application/x-corvalen-report";
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// The kinds of file whose dialogs each remember their own folder.
+enum class FileKind { None, Reading, Team, CsvImport, Pdf };
+
 // How a common file dialog is set up.
 struct FileDialogSetup {
     QString title;
@@ -27,6 +30,10 @@ struct FileDialogSetup {
     QString suggestedName; // the file name the dialog starts with
     bool confirmOverwrite = false;
     bool fileMustExist = false;
+    // A dialog for a kind starts in the folder of the last file chosen in a
+    // dialog of that kind, in this run or an earlier one; None starts where
+    // the dialog would and remembers nothing.
+    FileKind kind = FileKind::None;
 };
 
 // The per-user settings store: texts addressed by section and key under the

@@ -38,20 +38,24 @@ QString applicationName(const QString& fallback)
     return name.isEmpty() ? fallback : name;
 }
 
-QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptMode mode)
+// Where the last folder of each kind of file is kept in the settings.
+const char* const kFoldersSection = "Folders";
+
+QString folderKey(FileKind kind)
 {
-    QFileDialog dialog(parent, setup.title);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(setup.nameFilters);
-    dialog.setDefaultSuffix(setup.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (!setup.suggestedName.isEmpty())
-        dialog.selectFile(setup.suggestedName);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    switch (kind) {
+    case FileKind::None:
+        break;
+    case FileKind::Reading:
+        return QStringLiteral("Reading");
+    case FileKind::Team:
+        return QStringLiteral("Team");
+    case FileKind::CsvImport:
+        return QStringLiteral("CsvImport");
+    case FileKind::Pdf:
+        return QStringLiteral("Pdf");
+    }
+    return {};
 }
 
 } // namespace
@@ -165,14 +169,38 @@ bool QtPlatform::openUrl(const QString& url)
     return QDesktopServices::openUrl(parsed);
 }
 
+QString QtPlatform::runFileDialog(QWidget* parent, const FileDialogSetup& setup, bool save)
+{
+    QFileDialog dialog(parent, setup.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(setup.nameFilters);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    const QString key = folderKey(setup.kind);
+    const QString folder = key.isEmpty() ? QString() : m_settings.value(QString::fromLatin1(kFoldersSection), key);
+    // A folder since removed, or on a drive no longer there, is forgotten.
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    if (!setup.suggestedName.isEmpty())
+        dialog.selectFile(setup.suggestedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QString chosen = dialog.selectedFiles().value(0);
+    if (!key.isEmpty() && !chosen.isEmpty())
+        m_settings.setValue(QString::fromLatin1(kFoldersSection), key, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
 QString QtPlatform::getSaveFileName(QWidget* parent, const FileDialogSetup& setup)
 {
-    return runFileDialog(parent, setup, QFileDialog::AcceptSave);
+    return runFileDialog(parent, setup, true);
 }
 
 QString QtPlatform::getOpenFileName(QWidget* parent, const FileDialogSetup& setup)
 {
-    return runFileDialog(parent, setup, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, setup, false);
 }
 
 bool QtPlatform::printDocument(const QTextDocument& document, PageOrientation orientation)

@@ -60,6 +60,7 @@ public:
 private:
     Answer runMessageBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                          const std::function<void(QMessageBox&)>& setUp);
+    QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, bool save);
 
     QString m_title;
     QtSettingsStore m_settings;

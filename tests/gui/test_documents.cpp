@@ -377,6 +377,8 @@ TEST_F(ReportPdfTest, TheMenuEntryWritesTheReportAsSearchableTextWithLinks)
     EXPECT_EQ(dialog.nameFilters, QStringList{QStringLiteral("PDF (*.pdf)")});
     EXPECT_EQ(dialog.suggestedName, QStringLiteral("Ann and Bob.pdf"));
     EXPECT_TRUE(dialog.confirmOverwrite);
+    // The PDF dialog remembers its own folder, apart from the readings'.
+    EXPECT_EQ(dialog.kind, platform::FileKind::Pdf);
     EXPECT_TRUE(platform.messages.empty());
 
     expectTheWholeReport(pdfText(path));

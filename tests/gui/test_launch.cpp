@@ -205,15 +205,16 @@ TEST_F(LaunchTest, ASecondCopyWithAFileHandsItToTheRunningCopyAndEnds)
                                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
               QFileDevice::Permissions());
 
-    // An ordinary start maps no network or print library: the hand-over
+    // An ordinary start maps no network, print or PDF library: the hand-over
     // module comes only with the first later copy, the print module with the
-    // first print. Nor does it link an SVG renderer: its pictures are PNGs.
+    // first print, the PDF module with the first PDF. Nor does it link an SVG
+    // renderer: its pictures are PNGs.
     const auto mapped = [&first](const char* library) {
         QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     };
     for (const char* library : {"libQt6Network", "libcorvalen_handover", "libQt6PrintSupport", "libcorvalen_print",
-                                "libQt6Svg"})
+                                "libcorvalen_pdf", "libqpdf", "libQt6Svg"})
         EXPECT_FALSE(mapped(library)) << library;
 
     // Named relative to the second copy's folder, as a shell passes it.

@@ -1,6 +1,7 @@
 #include "app/HandOverModule.h"
 #include "platform/Log.h"
 #include "platform/Modules.h"
+#include "platform/PdfModule.h"
 #include "platform/PrintModule.h"
 #include "platform/QtPlatform.h"
 #include "support/LoggedLines.h"
@@ -385,13 +386,13 @@ void whenPrintDialog(std::function<void(QPrintDialog&)> step)
 {
     QTimer::singleShot(0, [step = std::move(step)] {
         QPrintDialog* dialog = nullptr;
-        QTest::qWaitFor(
+        const bool up = QTest::qWaitFor(
             [&dialog] {
                 dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
                 return dialog != nullptr;
             },
             10000);
-        ASSERT_NE(dialog, nullptr) << "no print dialog came up";
+        ASSERT_TRUE(up && dialog) << "no print dialog came up";
         step(*dialog);
     });
 }
@@ -451,7 +452,7 @@ TEST(Modules, LoadOnceOrSayWhyNot)
         bool exists;
     };
     for (const Case& c : {Case{"libcorvalen_print.so", true}, Case{"libcorvalen_handover.so", true},
-                          Case{"libcorvalen_absent.so", false}}) {
+                          Case{"libcorvalen_pdf.so", true}, Case{"libcorvalen_absent.so", false}}) {
         SCOPED_TRACE(c.fileName);
         const LoggedLines log;
         QObject* first = platform::loadModule(c.fileName, lcPrint());
@@ -480,6 +481,7 @@ TEST(Modules, OfferOnlyTheInterfaceTheyWereBuiltFor)
     const LoggedLines log;
     EXPECT_NE(platform::loadModule<platform::PrintModule>("libcorvalen_print.so", lcPrint()), nullptr);
     EXPECT_NE(platform::loadModule<HandOverModule>("libcorvalen_handover.so", lcPrint()), nullptr);
+    EXPECT_NE(platform::loadModule<platform::PdfModule>("libcorvalen_pdf.so", lcPrint()), nullptr);
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
 
     EXPECT_EQ(platform::loadModule<HandOverModule>("libcorvalen_print.so", lcPrint()), nullptr);

@@ -31,6 +31,7 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 # The layout: exactly these files, nothing missing and nothing more.
 expected="bin/corvalen
 $moduledir/libcorvalen_handover.so
+$moduledir/libcorvalen_pdf.so
 $moduledir/libcorvalen_print.so
 share/applications/$id.desktop
 share/doc/corvalen/changelog.gz
