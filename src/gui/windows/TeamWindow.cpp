@@ -51,7 +51,6 @@ namespace {
 
 const char* const kFunLine =
     "This reading is for fun and team conversation, not for hiring or evaluation.";
-const char* const kTeamFull = "A team holds at most 200 people.";
 const char* const kNameMissing = "Please enter the person's name";
 // Longer names would not fit a team file's line; the box stops well before.
 constexpr int kNameBoxLength = 256;
@@ -514,7 +513,7 @@ void TeamWindow::addPerson()
     if (!shownDetails(details))
         return;
     if (!m_document.add(details)) {
-        m_platform.messageBox(this, QString::fromUtf8(kTeamFull), platform::Icon::Stop, platform::Buttons::Ok);
+        m_platform.messageBox(this, QString::fromStdString(Team::message(Team::Problem::TeamFull)), platform::Icon::Stop, platform::Buttons::Ok);
         return;
     }
     // Ready for the next person: nobody chosen, so the form is for a new one.
