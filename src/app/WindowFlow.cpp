@@ -27,8 +27,15 @@
 WindowFlow::WindowFlow(platform::Platform& platform, QObject* parent)
     : QObject(parent)
     , m_platform(platform)
-    , m_team(std::make_unique<TeamDocument>())
 {
+}
+
+TeamDocument& WindowFlow::team()
+{
+    // Made at the first team reading: most starts never need one.
+    if (!m_team)
+        m_team = std::make_unique<TeamDocument>();
+    return *m_team;
 }
 
 WindowFlow::~WindowFlow()
@@ -113,7 +120,7 @@ ResultsWindow* WindowFlow::resultsInstance()
 TeamWindow* WindowFlow::teamInstance()
 {
     if (!m_teamWindow) {
-        m_teamWindow = std::make_unique<TeamWindow>(m_platform, *m_team);
+        m_teamWindow = std::make_unique<TeamWindow>(m_platform, team());
         TeamWindow* window = m_teamWindow.get();
         connect(window, &TeamWindow::pairReadingRequested, this, &WindowFlow::openPair);
         connect(window, &TeamWindow::newTeamRequested, this, &WindowFlow::newTeam);
@@ -186,7 +193,7 @@ void WindowFlow::showTeam()
 {
     if (m_screen != Screen::Main || !mayDropTeamChanges(m_main.get()))
         return;
-    m_team->clear();
+    team().clear();
     TeamWindow* window = teamInstance();
     window->startAfresh();
     switchTo(Screen::Team);
@@ -276,7 +283,7 @@ void WindowFlow::openTeamFile(const QString& path)
     }
     if (m_screen == Screen::Exit)
         m_exit->withdraw();
-    m_team->replace(*opened, absolutePath);
+    team().replace(*opened, absolutePath);
     TeamWindow* window = teamInstance();
     if (m_screen != Screen::Team && m_screen != Screen::TeamPair)
         window->startAfresh();
@@ -331,7 +338,8 @@ void WindowFlow::closeAll()
 
 bool WindowFlow::mayDropTeamChanges(QWidget* over)
 {
-    if (!m_team->isModified())
+    // Before the first team reading there is no team to lose.
+    if (!m_team || !m_team->isModified())
         return true;
     const platform::Answer answer =
         m_platform.messageBox(over, QStringLiteral("Do you want to save the changes to this team?"),

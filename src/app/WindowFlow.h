@@ -48,7 +48,7 @@ public:
     // The current reading: overwritten by each reading that passes its
     // checks, never cleared.
     const Reading& reading() const { return m_reading; }
-    TeamDocument& team() const { return *m_team; }
+    TeamDocument& team();
 
     // Null before their first showing.
     MainWindow* mainWindow() const { return m_main.get(); }
