@@ -74,8 +74,10 @@ void WindowFlow::switchTo(Screen next)
         // Focus as the window left it; Qt gives it back only when a window
         // manager activates the window again, and not always then.
         QWidget* focus = shown->focusWidget();
+        // A window shown afresh comes up on top; one already shown is raised.
+        if (shown->isVisible())
+            shown->raise();
         shown->show();
-        shown->raise();
         shown->activateWindow();
         if (focus)
             focus->setFocus(Qt::ActiveWindowFocusReason);
