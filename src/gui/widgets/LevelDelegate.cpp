@@ -33,7 +33,7 @@ QColor LevelDelegate::shade(const QPalette& palette, int level)
     // colour-blind eyes and high-contrast palettes keep.
     const QColor base = palette.color(QPalette::Normal, QPalette::Base);
     const QColor hue = palette.color(QPalette::Normal, QPalette::Highlight);
-    const qreal share = level <= 1 ? 0.12 : level == 2 ? 0.32 : 0.55;
+    const float share = level <= 1 ? 0.12F : level == 2 ? 0.32F : 0.55F;
     return QColor::fromRgbF(base.redF() + (hue.redF() - base.redF()) * share,
                             base.greenF() + (hue.greenF() - base.greenF()) * share,
                             base.blueF() + (hue.blueF() - base.blueF()) * share);
