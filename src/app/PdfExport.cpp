@@ -2,6 +2,7 @@
 
 #include "app/SaveName.h"
 #include "core/ProgramInfo.h"
+#include "core/documents/DocumentKind.h"
 #include "core/documents/ReportPdfNames.h"
 #include "core/reading/ReadingPresenter.h"
 #include "core/sky/CuspNotice.h"
@@ -31,16 +32,11 @@ QString askForPath(platform::Platform& platform, QWidget* over, const QString& t
     setup.suggestedName = suggestedName;
     setup.confirmOverwrite = true;
     setup.kind = platform::FileKind::Pdf;
-    QString path = platform.getSaveFileName(over, setup);
-    if (path.isEmpty())
+    const QString chosen = platform.getSaveFileName(over, setup);
+    if (chosen.isEmpty())
         return {};
     // Whatever the dialog let through, the file is a .pdf.
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".pdf");
-        if (!SaveName::mayWriteChangedName(platform, over, path))
-            return {};
-    }
-    return path;
+    return SaveName::finalPath(platform, over, chosen, DocumentKind::Pdf);
 }
 
 void write(platform::Platform& platform, QWidget* over, const QTextDocument& pages, const QString& path,

@@ -89,6 +89,15 @@ void WindowFlow::switchTo(Screen next)
     }
 }
 
+void WindowFlow::bringToFront()
+{
+    // A file from outside brings the program forward, whatever came of it.
+    if (QWidget* front = shownWindow()) {
+        front->raise();
+        front->activateWindow();
+    }
+}
+
 MainWindow* WindowFlow::mainInstance()
 {
     if (!m_main) {
@@ -255,10 +264,7 @@ void WindowFlow::openReadingFile(const QString& path)
     // window the user was in.
     if (QWidget* front = shownWindow(); front && !front->isVisible())
         switchTo(m_screen);
-    if (QWidget* front = shownWindow()) {
-        front->raise();
-        front->activateWindow();
-    }
+    bringToFront();
 }
 
 void WindowFlow::openFile(const QString& path)
@@ -277,10 +283,7 @@ void WindowFlow::openTeamFile(const QString& path)
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
     std::optional<Team> opened = TeamFiles::readTeam(m_platform, absolutePath, shownWindow());
     if (!opened || !mayDropTeamChanges(shownWindow())) {
-        if (QWidget* front = shownWindow()) {
-            front->raise();
-            front->activateWindow();
-        }
+        bringToFront();
         return;
     }
     if (m_screen == Screen::Exit)

@@ -109,6 +109,7 @@ private:
     // Shows the screen's window, with the focus where it was when the window
     // last gave way, and hides the others.
     void switchTo(Screen next);
+    void bringToFront();
 
     platform::Platform& m_platform;
     Reading m_reading;
