@@ -6,6 +6,7 @@
 #include "core/publisher/Referral.h"
 #include "core/report/WebAddress.h"
 
+#include <algorithm>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -136,7 +137,12 @@ void checkUrl(const std::string& url, const ReferralValues& trimmed)
         const std::string& parameter = parameters[i + 1];
         FUZZ_CHECK(parameter.compare(0, key.size() + 1, key + "=") == 0);
         FUZZ_CHECK(percentDecoded(std::string_view(parameter).substr(key.size() + 1)) == *values[i]);
-        if (fuzz::codePointsOf(*values[i]) && values[i]->find('\0') == std::string::npos) {
+        // Qt's URL decoding does not hand back Unicode noncharacters (U+FFFFF,
+        // U+FDD0 and the like) as they were; the bytes were checked above.
+        const std::optional<std::u32string> codes = fuzz::codePointsOf(*values[i]);
+        const auto noncharacter = [](char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; };
+        if (codes && std::none_of(codes->begin(), codes->end(), noncharacter)
+            && values[i]->find('\0') == std::string::npos) {
             const QString value = query.queryItemValue(QString::fromStdString(key), QUrl::FullyDecoded);
             FUZZ_CHECK(value.toStdString() == *values[i]);
         }
